@@ -168,6 +168,10 @@ void TSetupSupporter::BuildWindows()
     m_HeaderLabel->setPalette(black);
     m_HeaderLabel->setGeometry(0, 0, client->width(), m_HeaderLabel->fontMetrics().height());
     AnchorRules::Set(m_HeaderLabel, akLeft | akTop | akRight);
+    // A label is drawn on the window itself, beneath the controls that have
+    // windows of their own: where a small window pushes the board image up
+    // under the title, the board keeps the pointer.
+    m_HeaderLabel->lower();
     m_HeaderLabel->show();
 
     m_HelpForm = new THelpForm(mainForm, THelpForm::InstructionsText(m_CompanyName, cardName,

@@ -6,6 +6,8 @@
 #include "tradiopanel.h"
 #include "tthreejumper.h"
 
+#include "idleloop.h"
+
 #include <QtTest>
 
 #include <QLabel>
@@ -83,6 +85,7 @@ private slots:
     void dataHighlightsShareOnePopup();
     void popupsOfNegativePanelsStayOnScreen_data();
     void popupsOfNegativePanelsStayOnScreen();
+    void titleLeavesTheCircleToThePointer();
 
 private:
     TMainForm *form = nullptr;
@@ -378,6 +381,24 @@ void tst_BoardPage::popupsOfNegativePanelsStayOnScreen()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(popup->frameGeometry()),
              qPrintable(QString("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+}
+
+// On a small screen the board image centres itself partly under the title,
+// which is made later; the circle beneath still takes the pointer.
+void tst_BoardPage::titleLeavesTheCircleToThePointer()
+{
+    QVERIFY(RunEventLoopUntil([this] { return form->findChild<QLabel *>("HeaderLabel"); }));
+    QLabel *title = form->findChild<QLabel *>("HeaderLabel");
+    const QRect circle(form->PullHighlight->mapTo(form->ClientArea(), QPoint(0, 0)),
+                       form->PullHighlight->size());
+    const QRect overlap = circle & title->geometry();
+    if (overlap.isEmpty())
+        QSKIP("The title and the circle do not meet on a screen this size");
+
+    const QPoint point = overlap.center();
+    QCOMPARE(form->ClientArea()->childAt(point), form->PullHighlight);
+    QCursor::setPos(form->ClientArea()->mapToGlobal(point));
+    QTRY_VERIFY(form->PullHighlight->Lit());
 }
 
 QTEST_MAIN(tst_BoardPage)
