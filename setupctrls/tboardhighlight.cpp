@@ -382,7 +382,7 @@ void TBoardHighlight::HandleMouseLeave(bool relayed)
     if (!m_Lit)
         return;
     if (m_Popup && !m_Pinned) {
-        if (m_Popup->frameGeometry().contains(PointerPosition::Current())) {
+        if (m_Popup->OuterGeometry().contains(PointerPosition::Current())) {
             m_Popup->SetCloseOnLeave(true);
             PinPopup();
         } else {
@@ -487,28 +487,30 @@ void TBoardHighlight::ShowPopup()
 
     // The panel's designed place on the main window, moved as far as the
     // board image has moved since its first paint. These client
-    // coordinates are used unchanged as a screen position.
+    // coordinates are used unchanged as the frame's place on the screen. A
+    // window that has changed size since the board's last paint has not
+    // moved the board yet; the popup goes where the board is about to be.
     const QWidget *parent = parentWidget();
-    const QRect parentRect = parent ? parent->geometry() : QRect();
+    QRect parentRect = parent ? parent->geometry() : QRect();
     QPoint shift;
     if (ParentIsBoardImage()) {
         const auto *board = static_cast<const TBoardImage *>(parent);
+        parentRect.moveTopLeft(board->PlacedPosition());
         shift = QPoint(board->OriginLeft(), board->OriginTop()) - designed;
     }
     if (!m_RadioPanel)
         shift = QPoint(0, -(parentRect.height() + 38));
-    m_Popup->move(parentRect.topLeft() - shift);
+    QPoint place = parentRect.topLeft() - shift;
 
     m_Popup->OnClose = [this](QObject *) { PopupClosed(); };
     m_Popup->CreateControls(memoHeight);
     if (m_RadioPanel)
         m_Popup->StatusMemo()->setPlainText(m_RadioPanel->Lines().join(u'\n'));
 
-    // Kept on the screen, but never shrunk: a popup larger than the screen
-    // ends with a negative Left or Top.
+    // Kept on the screen by its frame, but never shrunk: a popup larger
+    // than the screen ends with a negative Left or Top.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QSize size = m_Popup->OuterSize();
-    QPoint place = m_Popup->pos();
     if (place.x() < 0)
         place.setX(0);
     else if (place.x() + size.width() > screen.width())
@@ -517,7 +519,7 @@ void TBoardHighlight::ShowPopup()
         place.setY(0);
     else if (place.y() + size.height() > screen.height())
         place.setY(screen.height() - size.height());
-    m_Popup->move(place);
+    m_Popup->PlaceOuter(place);
 
     // A shown popup is the active window; window managers may leave a new
     // tool window inactive unless it asks.

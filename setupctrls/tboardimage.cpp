@@ -86,6 +86,14 @@ void TBoardImage::SetAutoSize(bool value)
     }
 }
 
+QPoint TBoardImage::PlacedPosition() const
+{
+    if (!m_CenterOnForm || !parentWidget())
+        return pos();
+    const QSize outer = outerSizeOf(parentWidget());
+    return QPoint((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+}
+
 QRect TBoardImage::PictureRect() const
 {
     if (m_Stretch)
@@ -206,9 +214,7 @@ void TBoardImage::paintEvent(QPaintEvent *)
 
     if (m_CenterOnForm && parentWidget()) {
         const QPoint before = pos();
-        const QSize outer = outerSizeOf(parentWidget());
-        move((outer.width() - width()) / 2, y());
-        move(x(), (outer.height() - height()) / 2);
+        move(PlacedPosition());
         // The paint in progress was clipped to where the control stood;
         // the new place is painted by the next pass of the event loop.
         if (pos() != before)

@@ -49,6 +49,10 @@ public:
     int OriginLeft() const { return m_OriginLeft; }
     int OriginTop() const { return m_OriginTop; }
 
+    // Where the control stands after its next paint: centred on its parent
+    // when it centres itself, else where it is.
+    QPoint PlacedPosition() const;
+
     QRect PictureRect() const;
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     bool ForwardPaletteChange();

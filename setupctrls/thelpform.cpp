@@ -6,6 +6,7 @@
 #include "supportwindow.h"
 #include "tapplication.h"
 #include "tboardimage.h"
+#include "windowframe.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -164,8 +165,10 @@ void THelpForm::CentreOnMainForm()
     const QMainWindow *mainForm = TApplication::MainForm();
     if (!mainForm)
         return;
-    const QRect main = mainForm->frameGeometry();
-    const QRect own = frameGeometry();
+    // Outer rectangles on both sides: the frame goes round the centre, not
+    // the client area.
+    const QRect main = WindowFrame::OuterGeometry(const_cast<QMainWindow *>(mainForm));
+    const QRect own = rect().marginsAdded(WindowFrame::Margins(this));
     QPoint position(main.left() + (main.width() - own.width()) / 2,
                     main.top() + (main.height() - own.height()) / 2);
     if (const QScreen *screen = mainForm->screen()) {
@@ -173,7 +176,7 @@ void THelpForm::CentreOnMainForm()
         position.rx() = std::max(position.x(), desktop.left());
         position.ry() = std::max(position.y(), desktop.top());
     }
-    move(position);
+    WindowFrame::PlaceOuter(this, position);
 }
 
 void THelpForm::StartButtonClick()

@@ -3,12 +3,14 @@
 #include "anchorrules.h"
 #include "pointerposition.h"
 #include "tboardhighlight.h"
+#include "windowframe.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QWindow>
+#include <QTimerEvent>
 
 TPopupForm::TPopupForm(TBoardHighlight *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -23,10 +25,16 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     create();
 }
 
+namespace {
+
+// How often a pointer that went onto the frame is looked at.
+constexpr int WatchInterval = 40;
+
+} // namespace
+
 QMargins TPopupForm::FrameMargins() const
 {
-    const QWindow *handle = windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    return WindowFrame::Margins(const_cast<TPopupForm *>(this));
 }
 
 QSize TPopupForm::OuterSize() const
@@ -42,6 +50,60 @@ void TPopupForm::SetOuterSize(const QSize &outer)
 void TPopupForm::SetMinimumOuterSize(const QSize &outer)
 {
     setMinimumSize(outer.shrunkBy(FrameMargins()));
+}
+
+void TPopupForm::PlaceOuter(const QPoint &topLeft)
+{
+    m_Place = topLeft;
+    WindowFrame::PlaceOuter(this, topLeft);
+}
+
+QRect TPopupForm::OuterGeometry() const
+{
+    return WindowFrame::OuterGeometry(const_cast<TPopupForm *>(this));
+}
+
+// A window shown again is put back where it was when it was hidden, by its
+// frame: left to themselves, some managers add the frame to the place once
+// more at every show, and the window creeps down the screen.
+void TPopupForm::setVisible(bool visible)
+{
+    if (visible == isVisible()) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    if (!visible) {
+        if (WindowFrame::Settled(this))
+            m_Place = OuterGeometry().topLeft();
+        m_PointerWatch.stop();
+        QWidget::setVisible(false);
+        return;
+    }
+    if (m_Place)
+        WindowFrame::PlaceOuter(this, *m_Place);
+    QWidget::setVisible(true);
+}
+
+void TPopupForm::SetCloseOnLeave(bool value)
+{
+    m_CloseOnLeave = value;
+    // Set when the pointer has come from the circle onto the popup, maybe
+    // onto its frame, where the client area hears nothing of it.
+    if (value && !underMouse())
+        WatchPointer();
+    else if (!value)
+        m_PointerWatch.stop();
+}
+
+void TPopupForm::WatchPointer()
+{
+    if (m_CloseOnLeave && isVisible())
+        m_PointerWatch.start(WatchInterval, this);
+}
+
+bool TPopupForm::PointerInside() const
+{
+    return OuterGeometry().contains(PointerPosition::Current());
 }
 
 void TPopupForm::CreateControls(int memoHeight)
@@ -108,15 +170,43 @@ bool TPopupForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TPopupForm::enterEvent(QEnterEvent *event)
+{
+    // The client area has the pointer again and will hear when it goes.
+    m_PointerWatch.stop();
+    QWidget::enterEvent(event);
+}
+
 // A leave reaches the client area also when the pointer moves onto the
-// window's own caption or frame, which still counts as inside.
+// window's own caption or frame, which still counts as inside; from there
+// it is watched until it leaves the frame too, or comes back.
 void TPopupForm::leaveEvent(QEvent *event)
 {
-    if (!frameGeometry().contains(PointerPosition::Current()) && m_CloseOnLeave) {
-        close();
-        return;
+    if (!PointerInside()) {
+        if (m_CloseOnLeave) {
+            close();
+            return;
+        }
+    } else {
+        WatchPointer();
     }
     QWidget::leaveEvent(event);
+}
+
+void TPopupForm::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_PointerWatch.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    // A context menu of the text box holds the pointer while it is open;
+    // the popup is not closed from under it.
+    if (!isVisible() || !m_CloseOnLeave) {
+        m_PointerWatch.stop();
+    } else if (!QApplication::activePopupWidget() && !PointerInside()) {
+        m_PointerWatch.stop();
+        close();
+    }
 }
 
 void TPopupForm::closeEvent(QCloseEvent *event)

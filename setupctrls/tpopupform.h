@@ -1,11 +1,14 @@
 #ifndef TPOPUPFORM_H
 #define TPOPUPFORM_H
 
+#include <QBasicTimer>
 #include <QMargins>
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -27,7 +30,7 @@ public:
 
     TBoardHighlight *OwnerHighlight() const { return m_OwnerHighlight; }
     bool CloseOnLeave() const { return m_CloseOnLeave; }
-    void SetCloseOnLeave(bool value) { m_CloseOnLeave = value; }
+    void SetCloseOnLeave(bool value);
     int Tag() const { return m_Tag; }
     void SetTag(int value) { m_Tag = value; }
 
@@ -37,11 +40,17 @@ public:
     QPushButton *DoneButton() const { return m_DoneButton; }
     QPlainTextEdit *StatusMemo() const { return m_StatusMemo; }
 
-    // The window's size with its frame and caption, as far as the platform
-    // knows them; before a window has been shown on X11 that is no frame.
+    // The window's size with its frame and caption, as the window manager
+    // draws or is going to draw them.
     QSize OuterSize() const;
     void SetOuterSize(const QSize &outer);
     void SetMinimumOuterSize(const QSize &outer);
+
+    // Where the frame's top-left corner goes. The place is kept: the window
+    // comes back to it whenever it is shown again.
+    void PlaceOuter(const QPoint &topLeft);
+    // The window's frame on the screen as it is now.
+    QRect OuterGeometry() const;
 
     // The status line, the three buttons and the text box, laid out on the
     // client area as it is sized now, with memoHeight for the text box.
@@ -51,13 +60,24 @@ public:
     TNotifyEvent OnDeactivate;
     TNotifyEvent OnClose;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     QMargins FrameMargins() const;
+    void WatchPointer();
+    bool PointerInside() const;
+
+    std::optional<QPoint> m_Place;
+    // After a Leave that found the pointer still on the frame, nothing more
+    // comes when it goes on off the frame: it is watched until then.
+    QBasicTimer m_PointerWatch;
 
     TBoardHighlight *m_OwnerHighlight;
     bool m_CloseOnLeave = false;

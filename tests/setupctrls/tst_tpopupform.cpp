@@ -24,6 +24,27 @@ void LeaveTo(QWidget *widget, const QPoint &global)
     QCoreApplication::sendEvent(widget, &leave);
 }
 
+// The outer size of a popup whose client area is client wide and high, with
+// the frame of the platform the test runs on: none, or 2 pixels a side.
+QSize Outer(const TPopupForm *popup, const QSize &client)
+{
+    return client.grownBy(popup->windowHandle()->frameMargins());
+}
+
+// A point given from one corner of a rectangle, so that one table serves
+// with a frame or without.
+QPoint FromCorner(const QRect &rect, const QString &corner, const QPoint &offset)
+{
+    return (corner == "top left" ? rect.topLeft() : rect.bottomRight()) + offset;
+}
+
+// A point on a popup's frame: inside its outer rectangle, outside its
+// client area.
+QPoint OnTheFrame(const TPopupForm *popup)
+{
+    return popup->frameGeometry().topLeft();
+}
+
 } // namespace
 
 class tst_TPopupForm : public QObject
@@ -48,6 +69,10 @@ private slots:
     void formsSearchGoesByCaptionAndTag();
     void pinningAHiddenPopupShowsIt();
     void tabOrder();
+    void leftThroughTheFrame_data();
+    void leftThroughTheFrame();
+    void shownAgainWhereItWasLeft();
+    void placedFromWhereTheBoardIsGoing();
 };
 
 void tst_TPopupForm::init()
@@ -172,23 +197,30 @@ void tst_TPopupForm::keptOnScreen_data()
 {
     QTest::addColumn<QRect>("panel");
     QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QPoint>("framedPlace");
 
     // The board image moved from (142, 2) to (136, 25): a panel designed at
-    // (x, y) places its popup at (x - 6, y + 23) before it is kept on the
-    // 1024 x 768 screen.
-    QTest::newRow("on the screen") << QRect(600, 152, 153, 121) << QPoint(594, 175);
-    QTest::newRow("past the right edge") << QRect(900, 152, 153, 121) << QPoint(1024 - 194, 175);
-    QTest::newRow("left of the screen") << QRect(-100, 152, 153, 121) << QPoint(0, 175);
-    QTest::newRow("past the bottom") << QRect(600, 600, 153, 121) << QPoint(594, 768 - 230);
-    QTest::newRow("above the screen") << QRect(600, -100, 153, 121) << QPoint(594, 0);
-    QTest::newRow("wider than the screen") << QRect(600, 152, 1100, 121) << QPoint(-76, 175);
-    QTest::newRow("higher than the screen") << QRect(600, 152, 153, 800) << QPoint(594, 768 - 909);
+    // (x, y) places its popup's frame at (x - 6, y + 23) before the frame
+    // is kept on the 1024 x 768 screen. A frame of 2 pixels a side makes
+    // the outer rectangle 4 pixels higher, and wider where the panel is.
+    QTest::newRow("on the screen") << QRect(600, 152, 153, 121) << QPoint(594, 175) << QPoint(594, 175);
+    QTest::newRow("past the right edge") << QRect(900, 152, 153, 121) << QPoint(1024 - 194, 175)
+                                         << QPoint(1024 - 194, 175);
+    QTest::newRow("left of the screen") << QRect(-100, 152, 153, 121) << QPoint(0, 175) << QPoint(0, 175);
+    QTest::newRow("past the bottom") << QRect(600, 600, 153, 121) << QPoint(594, 768 - 230)
+                                     << QPoint(594, 768 - 234);
+    QTest::newRow("above the screen") << QRect(600, -100, 153, 121) << QPoint(594, 0) << QPoint(594, 0);
+    QTest::newRow("wider than the screen") << QRect(600, 152, 1100, 121) << QPoint(-76, 175)
+                                           << QPoint(-80, 175);
+    QTest::newRow("higher than the screen") << QRect(600, 152, 153, 800) << QPoint(594, 768 - 909)
+                                            << QPoint(594, 768 - 913);
 }
 
 void tst_TPopupForm::keptOnScreen()
 {
     QFETCH(QRect, panel);
     QFETCH(QPoint, place);
+    QFETCH(QPoint, framedPlace);
 
     BoardFixture fixture;
     H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
@@ -196,8 +228,12 @@ void tst_TPopupForm::keptOnScreen()
     QVERIFY(fixture.ShowAndPrepare());
 
     highlight->ShowPopup();
-    const QSize unshrunk(std::max(194, panel.width()), panel.height() + 58 + 51);
-    QCOMPARE(highlight->Popup()->frameGeometry(), QRect(place, unshrunk));
+    TPopupForm *popup = highlight->Popup();
+    if (!popup->windowHandle()->frameMargins().isNull())
+        place = framedPlace;
+    const QSize outer = Outer(popup, QSize(panel.width(), panel.height() + 58 + 51));
+    const QSize unshrunk(std::max(194, outer.width()), outer.height());
+    QCOMPARE(popup->frameGeometry(), QRect(place, unshrunk));
 }
 
 void tst_TPopupForm::statesAndTransitions()
@@ -264,20 +300,23 @@ void tst_TPopupForm::statesAndTransitions()
 
 void tst_TPopupForm::pointerLeavesTheCircle_data()
 {
-    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<QPoint>("offset");
     QTest::addColumn<bool>("entered");
 
-    // The popup's outer rectangle is (594, 175) 194 x 230.
-    QTest::newRow("top left corner") << QPoint(594, 175) << true;
-    QTest::newRow("last column and row") << QPoint(787, 404) << true;
-    QTest::newRow("right of it") << QPoint(788, 200) << false;
-    QTest::newRow("below it") << QPoint(600, 405) << false;
-    QTest::newRow("left of it") << QPoint(593, 200) << false;
+    // From the corners of the popup's outer rectangle, (594, 175) 194 x 230
+    // without a frame. With one, the top left corner is on the frame.
+    QTest::newRow("top left corner") << "top left" << QPoint(0, 0) << true;
+    QTest::newRow("last column and row") << "bottom right" << QPoint(0, 0) << true;
+    QTest::newRow("right of it") << "bottom right" << QPoint(1, -200) << false;
+    QTest::newRow("below it") << "bottom right" << QPoint(-187, 1) << false;
+    QTest::newRow("left of it") << "top left" << QPoint(-1, 25) << false;
 }
 
 void tst_TPopupForm::pointerLeavesTheCircle()
 {
-    QFETCH(QPoint, pointer);
+    QFETCH(QString, corner);
+    QFETCH(QPoint, offset);
     QFETCH(bool, entered);
 
     BoardFixture fixture;
@@ -285,8 +324,11 @@ void tst_TPopupForm::pointerLeavesTheCircle()
                                fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
-    QCOMPARE(highlight->Popup()->frameGeometry(), QRect(594, 175, 194, 230));
+    const QRect outer = highlight->Popup()->frameGeometry();
+    const QMargins frame = highlight->Popup()->windowHandle()->frameMargins();
+    QCOMPARE(outer, QRect(594, 175, 194, 230 + frame.top() + frame.bottom()));
 
+    const QPoint pointer = FromCorner(outer, corner, offset);
     PointerPosition::SetSource([pointer] { return pointer; });
     highlight->HandleMouseLeave(false);
     QCOMPARE(highlight->Popup()->isVisible(), entered);
@@ -298,20 +340,22 @@ void tst_TPopupForm::pointerLeavesTheCircle()
 void tst_TPopupForm::pointerLeavesThePopup_data()
 {
     QTest::addColumn<bool>("clicked");
-    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<QPoint>("offset");
     QTest::addColumn<bool>("open");
 
-    QTest::newRow("entered, onto the caption") << false << QPoint(600, 176) << true;
-    QTest::newRow("entered, last column") << false << QPoint(787, 300) << true;
-    QTest::newRow("entered, right of it") << false << QPoint(788, 300) << false;
-    QTest::newRow("entered, below it") << false << QPoint(700, 405) << false;
-    QTest::newRow("pinned, far away") << true << NeutralPoint() << true;
+    QTest::newRow("entered, onto the caption") << false << "top left" << QPoint(6, 1) << true;
+    QTest::newRow("entered, last column") << false << "bottom right" << QPoint(0, -104) << true;
+    QTest::newRow("entered, right of it") << false << "bottom right" << QPoint(1, -104) << false;
+    QTest::newRow("entered, below it") << false << "bottom right" << QPoint(-87, 1) << false;
+    QTest::newRow("pinned, far away") << true << "top left" << QPoint(406, -165) << true;
 }
 
 void tst_TPopupForm::pointerLeavesThePopup()
 {
     QFETCH(bool, clicked);
-    QFETCH(QPoint, pointer);
+    QFETCH(QString, corner);
+    QFETCH(QPoint, offset);
     QFETCH(bool, open);
 
     BoardFixture fixture;
@@ -325,6 +369,7 @@ void tst_TPopupForm::pointerLeavesThePopup()
     PointInto(popup);
     QCOMPARE(popup->CloseOnLeave(), !clicked);
 
+    const QPoint pointer = FromCorner(popup->frameGeometry(), corner, offset);
     PointerPosition::SetSource([pointer] { return pointer; });
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(popup, &leave);
@@ -432,6 +477,90 @@ void tst_TPopupForm::tabOrder()
     }
     QCOMPARE(order, QStringList({ "Check1", "Check2", "PreviousButton", "NextButton", "DoneButton",
                                   "StatusMemo", "Check1" }));
+}
+
+void tst_TPopupForm::leftThroughTheFrame_data()
+{
+    QTest::addColumn<bool>("fromTheCircle");
+
+    QTest::newRow("from the client area onto the frame") << false;
+    QTest::newRow("from the circle onto the frame") << true;
+}
+
+// The platform tells the client area once that the pointer has gone onto
+// the frame, and nothing when it goes on off the frame; the popup still
+// closes then.
+void tst_TPopupForm::leftThroughTheFrame()
+{
+    QFETCH(bool, fromTheCircle);
+
+    BoardFixture fixture;
+    H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
+                               fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
+    QVERIFY(fixture.ShowAndPrepare());
+    PointInto(highlight);
+    TPopupForm *popup = highlight->Popup();
+    if (popup->windowHandle()->frameMargins().isNull())
+        QSKIP("The platform draws no frame");
+    QAction *entry = Entry(fixture, "&Settings", 0);
+
+    const QPoint onTheFrame = OnTheFrame(popup);
+    QVERIFY(!popup->geometry().contains(onTheFrame));
+    QPoint pointer = onTheFrame;
+    PointerPosition::SetSource([&pointer] { return pointer; });
+    if (fromTheCircle) {
+        PointAt(onTheFrame);
+    } else {
+        PointInto(popup->StatusMemo());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(popup, &leave);
+    }
+    QVERIFY(popup->isVisible());
+    QVERIFY(highlight->Pinned());
+    QVERIFY(popup->CloseOnLeave());
+    QVERIFY(entry->isChecked());
+
+    pointer = onTheFrame - QPoint(1, 1);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!highlight->Lit());
+}
+
+// Moved by the user, a popup comes back where it was left, not where it was
+// first placed.
+void tst_TPopupForm::shownAgainWhereItWasLeft()
+{
+    BoardFixture fixture;
+    H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
+                               fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
+    QVERIFY(fixture.ShowAndPrepare());
+    PointInto(highlight);
+    TPopupForm *popup = highlight->Popup();
+    popup->move(300, 200);
+    QTRY_COMPARE(popup->frameGeometry().topLeft(), QPoint(300, 200));
+
+    popup->DoneButton()->click();
+    PointAt(NeutralPoint());
+    PointInto(highlight);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->frameGeometry().topLeft(), QPoint(300, 200));
+}
+
+// The window was enlarged and the board image has not been painted since:
+// it has not centred itself yet, and the popup goes where it is going to be.
+void tst_TPopupForm::placedFromWhereTheBoardIsGoing()
+{
+    BoardFixture fixture;
+    H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
+                               fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
+    QVERIFY(fixture.ShowAndPrepare());
+    QCOMPARE(fixture.Board->pos(), QPoint(136, 25));
+
+    fixture.setGeometry(fixture.geometry().adjusted(0, 0, 127, 0));
+    QCOMPARE(fixture.Board->pos(), QPoint(136, 25));
+    highlight->ShowPopup();
+    // The board goes to ((1000 - 600) / 2, 25): 64 pixels to the right.
+    QCOMPARE(highlight->Popup()->frameGeometry().topLeft(), QPoint(594 + 64, 175));
 }
 
 QTEST_MAIN(tst_TPopupForm)

@@ -1,0 +1,298 @@
+#include "windowframe.h"
+
+#include <QBasicTimer>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QThread>
+#include <QTimerEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <optional>
+#include <vector>
+
+#if SETUP_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+
+// What Qt knows: the platform window's frame, or while the window is hidden
+// the frame it had when it was last shown.
+QMargins QtMargins(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    if (handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+#if SETUP_HAVE_XCB
+
+xcb_connection_t *Connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+struct Atoms
+{
+    explicit Atoms(xcb_connection_t *connection)
+        : frameExtents(Atom(connection, "_NET_FRAME_EXTENTS"))
+        , requestFrameExtents(Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        , supported(Atom(connection, "_NET_SUPPORTED"))
+        , supportingCheck(Atom(connection, "_NET_SUPPORTING_WM_CHECK"))
+    {
+    }
+
+    xcb_atom_t frameExtents;
+    xcb_atom_t requestFrameExtents;
+    xcb_atom_t supported;
+    xcb_atom_t supportingCheck;
+};
+
+const Atoms &AtomsOf(xcb_connection_t *connection)
+{
+    static const Atoms atoms(connection);
+    return atoms;
+}
+
+xcb_window_t RootOf(xcb_connection_t *connection)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The CARDINAL or WINDOW values of a property, as many as it holds.
+std::vector<quint32> Property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                              xcb_atom_t type, quint32 longs)
+{
+    std::vector<quint32> values;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr);
+    if (reply && reply->format == 32 && reply->type == type) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// The last frame seen around a window of each kind, for a manager that
+// tells a window's frame only once it has drawn it: the next window of the
+// same kind is then placed right from the start.
+QHash<int, QMargins> &SeenExtents()
+{
+    static QHash<int, QMargins> seen;
+    return seen;
+}
+
+int KindOf(const QWidget *window)
+{
+    return int(window->windowType());
+}
+
+std::optional<QMargins> AnnouncedExtents(xcb_connection_t *connection, const QWidget *window)
+{
+    const std::vector<quint32> extents = Property(connection, xcb_window_t(window->winId()),
+                                                  AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 4);
+    if (extents.size() != 4)
+        return std::nullopt;
+    // left, right, top, bottom
+    const QMargins margins{ int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]) };
+    SeenExtents().insert(KindOf(window), margins);
+    return margins;
+}
+
+// Managers that answer the request say so in _NET_SUPPORTED; asking one
+// that does not would only wait for nothing.
+bool ManagerAnswersRequests(xcb_connection_t *connection)
+{
+    const Atoms &atoms = AtomsOf(connection);
+    const xcb_window_t root = RootOf(connection);
+    if (Property(connection, root, atoms.supportingCheck, XCB_ATOM_WINDOW, 1).empty())
+        return false;
+    for (quint32 atom : Property(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096)) {
+        if (atom == atoms.requestFrameExtents)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QMargins> RequestedExtents(xcb_connection_t *connection, const QWidget *window)
+{
+    if (!ManagerAnswersRequests(connection))
+        return std::nullopt;
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window->winId());
+    request.type = AtomsOf(connection).requestFrameExtents;
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+    // The answer is a property on the window; reading it round-trips to
+    // the server without taking any of Qt's events from the queue.
+    const QDeadlineTimer deadline(250);
+    do {
+        if (std::optional<QMargins> extents = AnnouncedExtents(connection, window))
+            return extents;
+        QThread::msleep(2);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
+// X11 speaks in device pixels; widgets in logical ones.
+QRect Logical(const QRect &device, qreal ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toRect();
+}
+
+QMargins Logical(const QMargins &device, qreal ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                    qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+}
+
+#endif
+
+// Watches a window placed by its frame until its manager has framed it,
+// then moves it once if the frame did not end where it was placed: a
+// manager may tell the frame only after drawing it.
+class PlaceKeeper : public QObject
+{
+public:
+    static void Keep(QWidget *window, const QPoint &topLeft)
+    {
+        PlaceKeeper *keeper = nullptr;
+        for (QObject *child : window->children()) {
+            if ((keeper = dynamic_cast<PlaceKeeper *>(child)))
+                break;
+        }
+        if (!keeper)
+            keeper = new PlaceKeeper(window);
+        keeper->m_TopLeft = topLeft;
+        keeper->m_Checks = 0;
+        keeper->m_Timer.start(Interval, keeper);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_Timer.timerId())
+            return;
+        auto *window = static_cast<QWidget *>(parent());
+        if (!WindowFrame::Settled(window)) {
+            // Not shown in time, or a manager that never tells its frame.
+            if (++m_Checks >= Checks)
+                m_Timer.stop();
+            return;
+        }
+        m_Timer.stop();
+        if (WindowFrame::OuterGeometry(window).topLeft() != m_TopLeft) {
+            const QMargins margins = WindowFrame::Margins(window);
+            window->setGeometry(QRect(m_TopLeft + QPoint(margins.left(), margins.top()), window->size()));
+        }
+    }
+
+private:
+    explicit PlaceKeeper(QWidget *window)
+        : QObject(window)
+    {
+    }
+
+    static constexpr int Interval = 40;
+    static constexpr int Checks = 50;
+    QBasicTimer m_Timer;
+    QPoint m_TopLeft;
+    int m_Checks = 0;
+};
+
+} // namespace
+
+QMargins WindowFrame::Margins(QWidget *window)
+{
+#if SETUP_HAVE_XCB
+    if (xcb_connection_t *connection = Connection()) {
+        const qreal ratio = window->devicePixelRatioF();
+        if (std::optional<QMargins> extents = AnnouncedExtents(connection, window))
+            return Logical(*extents, ratio);
+        if (!window->isVisible()) {
+            if (std::optional<QMargins> extents = RequestedExtents(connection, window))
+                return Logical(*extents, ratio);
+        }
+        const auto seen = SeenExtents().constFind(KindOf(window));
+        if (seen != SeenExtents().cend())
+            return Logical(*seen, ratio);
+    }
+#endif
+    return QtMargins(window);
+}
+
+QRect WindowFrame::OuterGeometry(QWidget *window)
+{
+#if SETUP_HAVE_XCB
+    xcb_connection_t *connection = Connection();
+    if (connection && window->isVisible()) {
+        const auto id = xcb_window_t(window->winId());
+        xcb_translate_coordinates_reply_t *place = xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, id, RootOf(connection), 0, 0), nullptr);
+        xcb_get_geometry_reply_t *size =
+                xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        std::optional<QRect> client;
+        if (place && size)
+            client = QRect(place->dst_x, place->dst_y, size->width, size->height);
+        std::free(place);
+        std::free(size);
+        if (client) {
+            const QMargins extents = AnnouncedExtents(connection, window).value_or(QMargins());
+            return Logical(client->marginsAdded(extents), window->devicePixelRatioF());
+        }
+    }
+#endif
+    return window->frameGeometry();
+}
+
+void WindowFrame::PlaceOuter(QWidget *window, const QPoint &topLeft)
+{
+    const QMargins margins = Margins(window);
+    // A window's geometry is its client area, whose place the manager keeps
+    // as asked; its frame then goes round it.
+    window->setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), window->size()));
+    PlaceKeeper::Keep(window, topLeft);
+}
+
+bool WindowFrame::Settled(QWidget *window)
+{
+    if (!window->isVisible())
+        return false;
+#if SETUP_HAVE_XCB
+    if (xcb_connection_t *connection = Connection())
+        return AnnouncedExtents(connection, window).has_value();
+#endif
+    return true;
+}
