@@ -1,9 +1,12 @@
+#include "platformchoice.h"
 #include "setupapplication.h"
 #include "tapplication.h"
 #include "tmainform.h"
 
 int main(int argc, char *argv[])
 {
+    if (!PlatformChoice::Apply())
+        return 1;
     SetupApplication application(argc, argv);
     TMainForm mainForm;
     // Like the first window any application creates, this one becomes the
