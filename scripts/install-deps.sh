@@ -7,8 +7,10 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libjpeg62-turbo-dev
-    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+    libjpeg62-turbo-dev libxcb1-dev
+    qt6-wayland
+    xvfb xauth openbox xfwm4 metacity dbus-daemon xdotool wmctrl x11-utils imagemagick
+    weston
     desktop-file-utils
 )
 if [ $# -gt 0 ]; then

@@ -1,8 +1,47 @@
 # Sourced by scripts that need a private X server with a window manager.
-# Defines xvfb_session_start SIZE and xvfb_session_stop.
+# Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
+# xvfb_manager_available MANAGER, poll and xvfb_window_settled.
+#
+# MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm.
+# Whatever the caller exported, what the session starts runs on this X
+# server through xcb: QT_QPA_PLATFORM is set to xcb and WAYLAND_DISPLAY
+# dropped, so that an offscreen or Wayland setting cannot leak in.
+
+# The command that runs a manager, by the name the suite uses.
+xvfb_manager_command() {
+    case $1 in
+        openbox) echo "openbox" ;;
+        xfwm4) echo "xfwm4 --compositor=off --sm-client-disable" ;;
+        metacity) echo "metacity --replace" ;;
+        mutter) echo "mutter --x11 --replace" ;;
+        kwin) echo "kwin_x11 --replace" ;;
+        icewm) echo "icewm" ;;
+        *) return 1 ;;
+    esac
+}
+
+xvfb_manager_available() {
+    local command
+    command=$(xvfb_manager_command "$1") || return 1
+    command -v "${command%% *}" >/dev/null 2>&1
+}
+
+# Polls a command every 50 ms for up to 10 seconds.
+poll() {
+    for _ in $(seq 1 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
 
 xvfb_session_start() {
     local size=${1:-1280x1024}
+    local manager=${2:-openbox}
+    local command
+    command=$(xvfb_manager_command "$manager") || { echo "unknown window manager $manager" >&2; return 1; }
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
@@ -18,18 +57,63 @@ xvfb_session_start() {
         return 1
     fi
     export DISPLAY=":$n"
-    openbox >/dev/null 2>&1 &
+    # Several managers talk to the desktop bus; each session has its own,
+    # so that two sessions never meet on one.
+    XVFB_BUS_PID=""
+    if [ "$manager" != openbox ] && command -v dbus-daemon >/dev/null 2>&1; then
+        local bus
+        bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) || bus=""
+        if [ -n "$bus" ]; then
+            export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+            XVFB_BUS_PID=$(echo "$bus" | sed -n 2p)
+        fi
+    fi
+    # shellcheck disable=SC2086
+    $command >/dev/null 2>&1 &
     OPENBOX_PID=$!
-    # openbox takes the screen a moment after it starts
-    for _ in $(seq 1 200); do
+    # A manager takes the screen a moment after it starts, and some of them
+    # (kwin, mutter) take a few seconds.
+    for _ in $(seq 1 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        echo "$manager did not take the screen" >&2
+        return 1
+    fi
 }
 
 xvfb_session_stop() {
-    kill "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
-    wait "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    kill "${OPENBOX_PID:-}" 2>/dev/null || true
+    wait "${OPENBOX_PID:-}" 2>/dev/null || true
+    kill "${XVFB_BUS_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    wait "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+# True once a window's frame rectangle has been the same on two readings
+# 100 ms apart: managers place, decorate and move a new window in several
+# steps after it is mapped.
+xvfb_window_settled() {
+    local window=$1 first second
+    first=$(xvfb_frame_of "$window") || return 1
+    sleep 0.1
+    second=$(xvfb_frame_of "$window") || return 1
+    [ -n "$first" ] && [ "$first" = "$second" ]
+}
+
+# "X Y WIDTH HEIGHT" of a window's outer rectangle: its client area grown
+# by the frame extents that its manager announces.
+xvfb_frame_of() {
+    local info ext x y w h l r t b
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    x=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
+    y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
+    w=$(echo "$info" | awk '/^ *Width:/{print $2}')
+    h=$(echo "$info" | awk '/^ *Height:/{print $2}')
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    [ -n "$ext" ] || return 1
+    IFS=, read -r l r t b <<<"$ext"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 # For test scripts: a scratch folder in $workdir and a private session,
@@ -38,5 +122,5 @@ xvfb_session_stop() {
 xvfb_test_session() {
     workdir=$(mktemp -d)
     trap 'kill ${app_pid:-} ${extra_pids:-} 2>/dev/null || true; xvfb_session_stop; rm -rf "$workdir"' EXIT
-    xvfb_session_start "$1"
+    xvfb_session_start "$1" "${2:-openbox}"
 }

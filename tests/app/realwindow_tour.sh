@@ -4,29 +4,27 @@
 # themselves; Start opens "Pull-Up Configuration" pinned; Next goes on to
 # "External Power"; pointing at the DC jack opens "DC Input" and moving
 # away closes it; Help, Technical Support from the keyboard; File, Exit
-# ends the program with status 0 and leaves no window behind.
+# ends the program with status 0 and leaves no window behind. Under
+# openbox unless another window manager is named.
 set -euo pipefail
 
 program=$1
+manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-xvfb_test_session 1280x1024
+if ! xvfb_manager_available "$manager"; then
+    echo "SKIP: $manager is not installed"
+    exit 77
+fi
+xvfb_test_session 1280x1024 "$manager"
 
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL under $manager: $*"
+    import -window root "${SHOT_DIR:-$workdir}/failed-$manager.png" 2>/dev/null || true
     echo "visible windows:"
     xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
         echo "  $id $(xdotool getwindowname "$id" 2>/dev/null)"
     done
     exit 1
-}
-
-# Polls a command for up to 10 seconds.
-poll() {
-    for _ in $(seq 1 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # Keeps being true for half a second.
@@ -123,8 +121,11 @@ shown "External Power" || fail "External Power closed with DC Input"
 # letter chooses the command once the menu's window is up.
 menu_up() {
     local id
+    # A menu's window is one the manager does not frame: it says so itself
+    # in its type, or by bypassing the manager altogether.
     for id in $(xdotool search --onlyvisible --classname '^Settings$' 2>/dev/null); do
         xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && return 0
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
 }

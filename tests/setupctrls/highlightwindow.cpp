@@ -1,5 +1,6 @@
 // A window with highlights over the board photograph, for checking them on
-// a real display: it prints where its circles are and which colour each
+// a real display: it prints where its circles are in the window (whose
+// manager may still move it afterwards) and which colour each
 // of their pictures has at one ring pixel, then how long the first popup
 // and the pictures of the largest highlight took.
 
@@ -124,7 +125,7 @@ int main(int argc, char **argv)
         // active picture is white.
         for (const H *h : highlights) {
             const QPoint ring(h->width() / 2 + (h->width() - 1) * 7 / 16, h->height() / 2);
-            const QPoint at = h->mapToGlobal(QPoint(0, 0));
+            const QPoint at = h->mapTo(&window, QPoint(0, 0));
             Print(QStringLiteral("highlight %1 %2 %3 %4 %5 ring %6 %7 idle %8 hot %9 active %10")
                       .arg(h->objectName())
                       .arg(at.x()).arg(at.y()).arg(h->width()).arg(h->height())
@@ -133,8 +134,10 @@ int main(int argc, char **argv)
                       .arg(h->HotBitmap().pixel(ring) & 0xffffff, 6, 16, QLatin1Char('0'))
                       .arg(h->ActiveBitmap().pixel(ring) & 0xffffff, 6, 16, QLatin1Char('0')));
         }
-        const QPoint blank = client->mapToGlobal(QPoint(20, client->height() - 20));
+        const QPoint blank = client->mapTo(&window, QPoint(20, client->height() - 20));
         Print(QStringLiteral("blank %1 %2").arg(blank.x()).arg(blank.y()));
+        const QPoint origin = client->mapTo(&window, QPoint(0, 0));
+        Print(QStringLiteral("client %1 %2").arg(origin.x()).arg(origin.y()));
 
         QStringList times;
         for (int i = 0; i < 5; ++i) {

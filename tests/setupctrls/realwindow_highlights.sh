@@ -1,37 +1,52 @@
 #!/usr/bin/env bash
 # Moves the real pointer over the highlight window on a private X server
-# with a window manager and checks on screenshots that the rings show the
-# picture of each state, that the popup opens, stays while the pointer is
-# in it, closes when it leaves, stays pinned after a click and closes from
+# with a window manager (openbox unless named) and checks on screenshots
+# that the rings show the picture of each state, and that the popup's frame
+# is placed where designed, opens, stays while the pointer is in it or on
+# its title bar, closes when the pointer leaves it, also through the title
+# bar, comes back where it was, stays pinned after a click and closes from
 # its close box. Set SHOT_DIR to keep the idle, active and hot screenshots.
 set -euo pipefail
 
 program=$1
+manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-xvfb_test_session 1280x1024
+if ! xvfb_manager_available "$manager"; then
+    echo "SKIP: $manager is not installed"
+    exit 77
+fi
+xvfb_test_session 1280x1024 "$manager"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Polls a command for up to 10 seconds.
-poll() {
-    for _ in $(seq 1 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
+fail() {
+    echo "FAIL under $manager: $*"
+    import -window root "${SHOT_DIR:-$workdir}/failed-$manager.png" 2>/dev/null || true
+    exit 1
 }
 
+# The server starts with the pointer in the middle of the screen, where a
+# circle may come to lie.
+xdotool mousemove 1270 1014
 "$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
 app_pid=$!
 poll grep -q '^ready$' "$workdir/out.txt" || fail "the window did not get ready"
 
+# The window's manager may move it after it is shown: positions are
+# taken once it has settled, from the window's client origin.
+main_window=$(xdotool search --onlyvisible --name '^Highlight fixture$' | head -n1)
+poll xvfb_window_settled "$main_window" || fail "the main window did not settle"
+window_x=$(xwininfo -id "$main_window" | awk '/Absolute upper-left X/{print $4}')
+window_y=$(xwininfo -id "$main_window" | awk '/Absolute upper-left Y/{print $4}')
+
 declare -A left top width height ringx ringy idle hot active
 while read -r _ name x y w h _ rx ry _ i _ ho _ a; do
-    left[$name]=$x; top[$name]=$y; width[$name]=$w; height[$name]=$h
-    ringx[$name]=$((x + rx)); ringy[$name]=$((y + ry))
+    left[$name]=$((window_x + x)); top[$name]=$((window_y + y)); width[$name]=$w; height[$name]=$h
+    ringx[$name]=$((window_x + x + rx)); ringy[$name]=$((window_y + y + ry))
     idle[$name]=$i; hot[$name]=$ho; active[$name]=$a
 done < <(grep '^highlight ' "$workdir/out.txt")
 read -r _ blankx blanky < <(grep '^blank ' "$workdir/out.txt")
+blankx=$((window_x + blankx)); blanky=$((window_y + blanky))
+read -r _ client_x client_y < <(grep '^client ' "$workdir/out.txt")
+client_x=$((window_x + client_x)); client_y=$((window_y + client_y))
 away="1270 1014"
 
 centre_of() { echo "$((left[$1] + width[$1] / 2)) $((top[$1] + height[$1] / 2))"; }
@@ -52,6 +67,19 @@ expect_ring() { # name state
 
 popup_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 popup_hidden() { ! popup_shown "$1"; }
+popup_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+
+# The popup's frame, once its manager has placed and framed it: sets FX,
+# FY, FW and FH, and FT, the height of its title bar.
+popup_frame() {
+    local window
+    window=$(popup_window "$1")
+    [ -n "$window" ] || return 1
+    poll xvfb_window_settled "$window" || return 1
+    read -r FX FY FW FH < <(xvfb_frame_of "$window")
+    FT=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
+}
+
 
 # Keeps being true for half a second.
 stays() {
@@ -67,24 +95,57 @@ expect_ring Pull idle
 expect_ring Digital idle
 expect_ring Trim idle
 
-# Hovering: the popup opens and is the active window.
+
+# Hovering: the popup opens and is the active window. Its frame goes to the
+# panel's designed place (600, 152) moved as the board image moved from
+# (142, 2), in client coordinates used as screen ones.
+board_x=$((left[Pull] - client_x - 60))
+board_y=$((top[Pull] - client_y - 80))
 xdotool mousemove $(centre_of Pull)
 poll popup_shown "$pull" || fail "no popup when the pointer is on the circle"
 expect_ring Pull active
+popup_frame "$pull" || fail "the popup did not settle"
+echo "$pull frame at $FX,$FY ${FW}x$FH under $manager"
+[ "$FX,$FY" = "$((board_x + 458)),$((board_y + 150))" ] \
+    || fail "$pull frame at $FX,$FY, not at $((board_x + 458)),$((board_y + 150))"
+first_place="$FX,$FY"
 
 # Into the popup: it stays; out of it: it closes and the circle goes idle.
-window=$(xdotool search --onlyvisible --name "^$pull\$" | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+xdotool mousemove $((FX + FW / 2)) $((FY + FH / 2))
 stays popup_shown "$pull" || fail "the popup closed when the pointer moved into it"
 xdotool mousemove $away
 poll popup_hidden "$pull" || fail "the popup stayed when the pointer left it"
 expect_ring Pull idle
 
+# Shown again, it comes back to the same place; into it, then out through
+# its title bar and on away: it closes.
+xdotool mousemove $(centre_of Pull)
+poll popup_shown "$pull" || fail "no popup the second time"
+popup_frame "$pull" || fail "the popup did not settle the second time"
+[ "$FX,$FY" = "$first_place" ] || fail "shown again at $FX,$FY, first at $first_place"
+xdotool mousemove $((FX + FW / 2)) $((FY + FH / 2))
+stays popup_shown "$pull" || fail "the popup closed when the pointer moved into it again"
+xdotool mousemove $((FX + FW / 2)) $((FY + FT / 2))
+stays popup_shown "$pull" || fail "the popup closed when the pointer reached its title bar"
+xdotool mousemove $away
+poll popup_hidden "$pull" || fail "the popup stayed when the pointer left through its title bar"
+expect_ring Pull idle
+
+# From the circle straight onto the title bar: the popup is entered, and
+# closes when the pointer goes on away.
+xdotool mousemove $(centre_of Pull)
+poll popup_shown "$pull" || fail "no popup the third time"
+popup_frame "$pull" || fail "the popup did not settle the third time"
+xdotool mousemove $((FX + FW / 2)) $((FY + FT / 2))
+stays popup_shown "$pull" || fail "the popup closed when the pointer went from the circle to its title bar"
+xdotool mousemove $away
+poll popup_hidden "$pull" || fail "the popup stayed when the pointer left its title bar"
+expect_ring Pull idle
+
 # A click pins it: it stays wherever the pointer goes; with the main window
 # active the circle shows its hot picture; the close box closes it.
 xdotool mousemove $(centre_of Pull)
-poll popup_shown "$pull" || fail "no popup the second time"
+poll popup_shown "$pull" || fail "no popup before the click"
 xdotool click 1
 xdotool mousemove $away
 stays popup_shown "$pull" || fail "the pinned popup closed"
@@ -100,6 +161,11 @@ poll popup_shown "Digital/Counter Connector" || fail "no popup for the linked ci
 expect_ring Digital active
 expect_ring Twin active
 [ "$(xdotool search --name '^Digital/Counter Connector$' | wc -l)" = 1 ] || fail "more than one popup"
+# Its panel is designed at (-400, 600): the frame is kept on the screen's
+# left edge.
+popup_frame "Digital/Counter Connector" || fail "the linked popup did not settle"
+echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
+[ "$FX,$FY" = "0,$((board_y + 598))" ] || fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
 xdotool mousemove $away
 poll popup_hidden "Digital/Counter Connector" || fail "the linked popup stayed"
 expect_ring Digital idle
