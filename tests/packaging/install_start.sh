@@ -47,17 +47,22 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "desktop-file-validate"
 fi
 
-# Enlarged sizes must be the icon's pixels as sharp blocks, exactly; the
-# others only need the size desktops ask for.
+# Each size is drawn at that size: shaded, with smooth edges, and not the
+# 32 x 32 icon's dots as blocks. Its corners are clear, so that the icon
+# sits on any background.
 for size in 16 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$png" ]; then fail "no ${size}x${size} icon"; continue; fi
     dimensions=$(identify -format '%m %wx%h' "$png")
     [ "$dimensions" = "PNG ${size}x${size}" ] || fail "${size}x${size} icon is $dimensions"
-    if (( size % 32 == 0 )); then
-        convert "$icon" -sample "${size}x${size}" "$work/expected.png"
-        differing=$(compare -metric AE "$png" "$work/expected.png" null: 2>&1 || true)
-        [ "$differing" = 0 ] || fail "${size}x${size} icon differs from the enlarged icon in $differing pixels"
+    corner=$(convert "$png" -format '%[fx:p{0,0}.a]' info:)
+    [ "$corner" = 0 ] || fail "${size}x${size} icon's corner is not transparent"
+    if (( size >= 64 )); then
+        colours=$(identify -format '%k' "$png")
+        (( colours > 256 )) || fail "${size}x${size} icon has only $colours colours"
+        convert "$png" -sample 32x32 -sample "${size}x${size}" "$work/blocks.png"
+        differing=$(compare -metric AE "$png" "$work/blocks.png" null: 2>&1 || true)
+        (( differing > size * size / 10 )) || fail "${size}x${size} icon is 32 x 32 blocks"
     fi
 done
 
