@@ -53,7 +53,7 @@ PACKAGE_DIR ?= build-package
 package: deps
 	@bash scripts/install-deps.sh dpkg-dev
 	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release
-	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Settings setup_icons
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Settings setup_install_files
 	@cd $(PACKAGE_DIR) && cpack -G DEB
 
 # Speed and memory, each beside a floor measured in the same run; prints a
