@@ -46,9 +46,6 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_richtextreader fuzz_jpegloader
 	@bash tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-clean:
-	@rm -rf $(BUILD_DIR)
-
 # The Debian package, from a Release build of only what it installs.
 PACKAGE_DIR ?= build-package
 .PHONY: package
@@ -56,7 +53,7 @@ PACKAGE_DIR ?= build-package
 package: deps
 	@bash scripts/install-deps.sh dpkg-dev
 	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release
-	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Settings setup_icons
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Settings setup_install_files
 	@cd $(PACKAGE_DIR) && cpack -G DEB
 
 # Speed and memory, each beside a floor measured in the same run; prints a
@@ -69,3 +66,7 @@ bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSETUP_BENCH=ON
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target setup_bench bench_minimal_window bench_settings_window
 	@bash bench/run.sh $(BENCH_DIR) $(BENCH_JSON)
+
+# Every build folder the targets above make.
+clean:
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(BENCH_DIR)

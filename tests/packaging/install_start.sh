@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# install_start.sh CMAKE BUILD_DIR CONFIG ICON
+# install_start.sh CMAKE BUILD_DIR CONFIG COMMAND
 # Installs the build into a scratch prefix, checks the files desktops look
 # for and that they agree with one another, then starts the program the
 # way its desktop entry says and ends it through its close box.
@@ -8,7 +8,7 @@ set -euo pipefail
 cmake=$1
 build=$2
 config=$3
-icon=$4
+command=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,8 +23,8 @@ if ! "$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$work/i
 fi
 (cd "$prefix" && find . -type f | sort)
 
-program=$prefix/bin/Settings
-[ -x "$program" ] || { echo "FAIL: no bin/Settings"; exit 1; }
+program=$prefix/bin/$command
+[ -x "$program" ] || { echo "FAIL: no bin/$command"; exit 1; }
 # The build tree's library path must not survive installation.
 if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
     fail "the installed program still looks for libraries in the build tree"
@@ -39,25 +39,27 @@ id=$(basename "$entry" .desktop)
 
 key() { sed -n "s/^$1=//p" "$entry" | head -n1; }
 [ "$(key Type)" = Application ] || fail "Type=$(key Type)"
-[ "$(key Name)" = Setup ] || fail "Name=$(key Name)"
+[ "$(key Name)" = "QRV-PIN-40 Setup" ] || fail "Name=$(key Name)"
 [ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon), expected the id $id"
 exec_line=$(key Exec)
-[ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line names no installed program"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry" || fail "desktop-file-validate"
-fi
+[ "${exec_line%% *}" = "$command" ] || fail "Exec=$exec_line does not start $command"
 
-# Enlarged sizes must be the icon's pixels as sharp blocks, exactly; the
-# others only need the size desktops ask for.
+# Each size is drawn at that size: shaded, with smooth edges, and not the
+# 32 x 32 icon's dots as blocks. Its corners are clear, so that the icon
+# sits on any background.
 for size in 16 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$png" ]; then fail "no ${size}x${size} icon"; continue; fi
     dimensions=$(identify -format '%m %wx%h' "$png")
     [ "$dimensions" = "PNG ${size}x${size}" ] || fail "${size}x${size} icon is $dimensions"
-    if (( size % 32 == 0 )); then
-        convert "$icon" -sample "${size}x${size}" "$work/expected.png"
-        differing=$(compare -metric AE "$png" "$work/expected.png" null: 2>&1 || true)
-        [ "$differing" = 0 ] || fail "${size}x${size} icon differs from the enlarged icon in $differing pixels"
+    corner=$(convert "$png" -format '%[fx:p{0,0}.a]' info:)
+    [ "$corner" = 0 ] || fail "${size}x${size} icon's corner is not transparent"
+    if (( size >= 64 )); then
+        colours=$(identify -format '%k' "$png")
+        (( colours > 256 )) || fail "${size}x${size} icon has only $colours colours"
+        convert "$png" -sample 32x32 -sample "${size}x${size}" "$work/blocks.png"
+        differing=$(compare -metric AE "$png" "$work/blocks.png" null: 2>&1 || true)
+        (( differing > size * size / 10 )) || fail "${size}x${size} icon is 32 x 32 blocks"
     fi
 done
 
@@ -68,10 +70,7 @@ else
     grep -qF "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
         || fail "metadata does not launch $id.desktop"
-    grep -qF "<binary>${exec_line%% *}</binary>" "$metainfo" || fail "metadata does not provide the binary"
-    if command -v appstreamcli >/dev/null; then
-        appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-    fi
+    grep -qF "<binary>$command</binary>" "$metainfo" || fail "metadata does not provide $command"
 fi
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"

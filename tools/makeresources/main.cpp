@@ -6,11 +6,13 @@
 #include "icowriter.h"
 #include "jpegwriter.h"
 #include "polaritybitmap.h"
+#include "themeicon.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -63,12 +65,32 @@ bool writeFile(const QDir &dir, const QString &name, const QByteArray &bytes)
     return true;
 }
 
+// The theme icon is made by every build that installs the program, so it
+// has a command of its own that skips the slow photograph.
+int writeThemeIcon(const char *sizeArgument, const char *path)
+{
+    bool sizeOk = false;
+    const int size = QString::fromLocal8Bit(sizeArgument).toInt(&sizeOk);
+    if (!sizeOk || size < 16 || size > 1024) {
+        std::fprintf(stderr, "makeresources: icon size %s is not between 16 and 1024\n", sizeArgument);
+        return 2;
+    }
+    if (!ThemeIcon::render(size).save(QString::fromLocal8Bit(path), "PNG")) {
+        std::fprintf(stderr, "makeresources: cannot write %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], "--theme-icon") == 0)
+        return writeThemeIcon(argv[2], argv[3]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: makeresources <output directory>\n");
+        std::fprintf(stderr, "usage: makeresources <output directory>\n"
+                             "       makeresources --theme-icon <size> <png>\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
