@@ -5,7 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (!PlatformChoice::Apply())
+    if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
         return 1;
     SetupApplication application(argc, argv);
     TMainForm mainForm;

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstring>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #include <xcb/xcb.h>
@@ -92,17 +93,21 @@ PlatformChoice::Choice PlatformChoice::Choose(const Environment &environment)
                             "a desktop session") };
 }
 
-bool PlatformChoice::Apply()
+bool PlatformChoice::Apply(const char *programPath)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     const Choice choice = Choose({ qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
                                    XDisplayOpens, WaylandDisplayOpens });
     if (!choice.problem.isEmpty()) {
-        std::fprintf(stderr, "Settings: %s\n", qPrintable(choice.problem));
+        // Named as it was started, whatever it was installed as.
+        const char *slash = programPath ? std::strrchr(programPath, '/') : nullptr;
+        const char *name = slash ? slash + 1 : programPath ? programPath : "Settings";
+        std::fprintf(stderr, "%s: %s\n", name, qPrintable(choice.problem));
         return false;
     }
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform);
 #endif
+    Q_UNUSED(programPath);
     return true;
 }

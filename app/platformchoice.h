@@ -33,8 +33,9 @@ public:
     static Choice Choose(const Environment &environment);
 
     // Chooses for this process's environment and sets QT_QPA_PLATFORM; on
-    // a problem, writes it to standard error and returns false.
-    static bool Apply();
+    // a problem, writes it to standard error after the program's name and
+    // returns false.
+    static bool Apply(const char *programPath);
 };
 
 #endif
