@@ -64,7 +64,7 @@ BENCH_JSON ?= build/bench.json
 
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DSETUP_BENCH=ON
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target setup_bench bench_minimal_window bench_settings_window
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target setup_bench bench_minimal_window bench_floor_window bench_settings_window bench_popup_window
 	@bash bench/run.sh $(BENCH_DIR) $(BENCH_JSON)
 
 # Every build folder the targets above make.

@@ -6,25 +6,35 @@
 #include <QList>
 #include <QString>
 
-// How one start-up comparison is run: the two programs, spawned in turns,
-// and the platform they are given.
+// How one start-up comparison is run: the programs, spawned in turns, and
+// the platform they are given.
 struct StartSetup
 {
     QString label; // "offscreen" or "Xvfb"
-    QString minimalProgram;
+    QString minimalProgram; // an empty maximized window, for context
+    QString floorProgram; // the same content built plainly
     QString settingsProgram;
-    QString platform; // QT_QPA_PLATFORM for both
-    QString display; // DISPLAY for both, if any
+    QString platform; // QT_QPA_PLATFORM for all
+    QString display; // DISPLAY for all, if any
     int runs = 0; // of each program
 };
 
-// Start to shown and painted, and the peak resident memory of those runs.
-QList<Figure> StartFigures(const StartSetup &setup);
+struct StartFigures
+{
+    Figure finalFrame; // beside the floor program
+    Figure firstPaint; // beside the empty window, reported only
+    Figure memory; // beside the floor program
+};
+
+StartFigures MeasureStart(const StartSetup &setup);
+
+// Pointing at a circle until its popup is painted, spawned in a private X
+// server with a window manager, beside a tooltip of the popup's size.
+QList<Figure> PopupFigures(const QString &program, const QString &display);
 
 // These run in the bench's own process, which must have a QApplication on
 // the offscreen platform.
 Figure RingFigure(int repetitions);
 Figure JpegFigure(int repetitions);
-QList<Figure> PopupFigures(int firstTimes, int reshows);
 
 #endif

@@ -1,5 +1,5 @@
-// The floor for the start-up figures: a Qt Widgets program that shows one
-// empty maximized window.
+// Context for the start-up figures: a Qt Widgets program that shows one
+// empty maximized window, which mostly measures loading Qt.
 #include "startprobe.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    StartProbe::Watch(&window);
+    StartProbe::Watch(&window, [&window] { return QList<const QWidget *>{ &window }; });
     window.showMaximized();
     return application.exec();
 }

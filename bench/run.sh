@@ -20,6 +20,8 @@ export XDG_RUNTIME_DIR=$runtime_dir
 
 "$build_dir/bench/setup_bench" \
     --minimal "$build_dir/bench/bench_minimal_window" \
+    --floor "$build_dir/bench/bench_floor_window" \
     --settings "$build_dir/bench/bench_settings_window" \
+    --popup "$build_dir/bench/bench_popup_window" \
     --display "$DISPLAY" \
     --json "$json_path"

@@ -1,16 +1,34 @@
 // The program's own start-up, as app/main.cpp does it, with the probe on
-// its main window.
+// its main window. Its frame is final once the title is shown and the
+// photograph and every circle are painted where the board image has
+// centred itself.
 #include "setupapplication.h"
 #include "startprobe.h"
 #include "tapplication.h"
+#include "tboardhighlight.h"
+#include "tboardimage.h"
 #include "tmainform.h"
+#include "tsetupsupporter.h"
+
+#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     SetupApplication application(argc, argv);
     TMainForm mainForm;
     TApplication::SetMainForm(&mainForm);
-    StartProbe::Watch(&mainForm);
+    StartProbe::Watch(&mainForm, [&mainForm]() -> QList<const QWidget *> {
+        const QLabel *title = mainForm.SetSup->HeaderLabel();
+        if (!title || !StartProbe::CentredOnWindow(mainForm.BoardImage1))
+            return {};
+        QList<const QWidget *> parts{ title, mainForm.BoardImage1 };
+        for (const TBoardHighlight *highlight : mainForm.BoardImage1->findChildren<TBoardHighlight *>()) {
+            if (!highlight->Prepared())
+                return {};
+            parts.append(highlight);
+        }
+        return parts;
+    });
     mainForm.showMaximized();
     return application.exec();
 }

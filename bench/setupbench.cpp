@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -32,7 +33,7 @@ QString Number(std::optional<double> value, int decimals)
 
 void PrintTable(const QList<Figure> &figures)
 {
-    const char *format = "%-62s %9s %9s %7s %-22s %-4s %s\n";
+    const char *format = "%-64s %9s %9s %7s %-22s %-4s %s\n";
     std::printf(format, "figure", "value", "floor", "ratio", "target", "unit", "meets");
     for (const Figure &figure : figures) {
         const std::optional<bool> meets = figure.Meets();
@@ -68,21 +69,28 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption minimal(QStringLiteral("minimal"), QStringLiteral("The floor's start-up program."),
+    const QCommandLineOption minimal(QStringLiteral("minimal"),
+                                     QStringLiteral("An empty maximized window's start-up, for context."),
                                      QStringLiteral("path"));
+    const QCommandLineOption floor(QStringLiteral("floor"),
+                                   QStringLiteral("The floor's start-up: the same content built plainly."),
+                                   QStringLiteral("path"));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("The program's start-up with the probe."), QStringLiteral("path"));
+    const QCommandLineOption popup(QStringLiteral("popup"),
+                                   QStringLiteral("The popup against a tooltip, run under --display."),
+                                   QStringLiteral("path"));
     const QCommandLineOption display(QStringLiteral("display"),
-                                     QStringLiteral("An X server with a window manager, for the start-up under X."),
+                                     QStringLiteral("An X server with a window manager, for the runs under X."),
                                      QStringLiteral("name"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Where the figures go."),
                                   QStringLiteral("path"), QStringLiteral("build/bench.json"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Start-ups of each program per platform."),
                                   QStringLiteral("count"), QStringLiteral("15"));
-    parser.addOptions({ minimal, settings, display, json, runs });
+    parser.addOptions({ minimal, floor, settings, popup, display, json, runs });
     parser.process(application);
-    if (!parser.isSet(minimal) || !parser.isSet(settings)) {
-        std::fprintf(stderr, "setup_bench: --minimal and --settings are needed\n");
+    if (!parser.isSet(minimal) || !parser.isSet(floor) || !parser.isSet(settings)) {
+        std::fprintf(stderr, "setup_bench: --minimal, --floor and --settings are needed\n");
         return 2;
     }
 
@@ -90,26 +98,28 @@ int main(int argc, char *argv[])
     try {
         StartSetup start;
         start.minimalProgram = parser.value(minimal);
+        start.floorProgram = parser.value(floor);
         start.settingsProgram = parser.value(settings);
         start.runs = parser.value(runs).toInt();
         start.label = QStringLiteral("offscreen");
         start.platform = QStringLiteral(SETUP_BENCH_OFFSCREEN);
-        QList<Figure> offscreen = StartFigures(start);
-        QList<Figure> underX;
+        const StartFigures offscreen = MeasureStart(start);
+        std::optional<StartFigures> underX;
         if (parser.isSet(display)) {
             start.label = QStringLiteral("Xvfb");
             start.platform = QStringLiteral("xcb");
             start.display = parser.value(display);
-            underX = StartFigures(start);
+            underX = MeasureStart(start);
         }
-        figures << offscreen.at(0);
-        if (!underX.isEmpty())
-            figures << underX.at(0);
-        figures << offscreen.at(1);
-        if (!underX.isEmpty())
-            figures << underX.at(1);
-
-        figures << RingFigure(101) << JpegFigure(101) << PopupFigures(21, 51);
+        figures << offscreen.finalFrame;
+        if (underX)
+            figures << underX->finalFrame;
+        figures << offscreen.memory << offscreen.firstPaint;
+        if (underX)
+            figures << underX->firstPaint;
+        figures << RingFigure(101) << JpegFigure(101);
+        if (parser.isSet(display) && parser.isSet(popup))
+            figures << PopupFigures(parser.value(popup), parser.value(display));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "setup_bench: %s\n", error.what());
         return 1;

@@ -2,56 +2,117 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-class FirstPaint : public QObject
+double MillisecondsSinceSpawn()
+{
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    const qint64 spawned = qgetenv("SETUP_BENCH_SPAWNED_NS").toLongLong();
+    return double(now - spawned) / 1e6;
+}
+
+QRect RectInWindow(const QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+class FinalFrame : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *window)
-        : QObject(window)
+    FinalFrame(QWidget *window, StartProbe::FinalParts finalParts)
+        : QObject(window), m_Window(window), m_FinalParts(std::move(finalParts))
     {
-        window->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Under a window manager the window may be painted once at its
-        // own size before the manager maximizes it; that paint is not yet
-        // the window as it is shown.
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint
-            && window->frameGeometry().size() == window->screen()->availableGeometry().size()) {
-            window->removeEventFilter(this);
-            // The window's children are painted and the result is flushed
-            // to the screen in the same pass; a queued call runs after it.
-            QMetaObject::invokeMethod(this, &FirstPaint::Report, Qt::QueuedConnection);
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != m_Window)
+            return false;
+        // Where the widget stands as its paint starts: a widget that moves
+        // itself while it paints is painted at the new place only by a
+        // later pass.
+        m_PaintedAt.insert(widget, RectInWindow(widget));
+        if (widget == m_Window && Maximized())
+            m_FirstPassMaximized = true;
+        if (!m_PassPending) {
+            m_PassPending = true;
+            // The widgets of one pass are painted and the result flushed
+            // to the screen together; a queued call runs after that.
+            QMetaObject::invokeMethod(this, &FinalFrame::PassEnded, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void Report()
+    bool Maximized() const
     {
-        const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::steady_clock::now().time_since_epoch())
-                               .count();
-        const qint64 spawned = qgetenv("SETUP_BENCH_SPAWNED_NS").toLongLong();
-        std::printf("%.3f\n", double(now - spawned) / 1e6);
+        return m_Window->frameGeometry().size() == m_Window->screen()->availableGeometry().size();
+    }
+
+    bool PaintedWhereItStands(const QWidget *widget) const
+    {
+        const auto painted = m_PaintedAt.constFind(widget);
+        return widget->isVisible() && painted != m_PaintedAt.cend() && *painted == RectInWindow(widget);
+    }
+
+    void PassEnded()
+    {
+        m_PassPending = false;
+        if (m_FirstPassMaximized && !m_FirstMaximized)
+            m_FirstMaximized = MillisecondsSinceSpawn();
+        if (!m_FirstMaximized || !Maximized())
+            return;
+        const QList<const QWidget *> parts = m_FinalParts();
+        if (parts.isEmpty())
+            return;
+        for (const QWidget *part : parts) {
+            if (!PaintedWhereItStands(part))
+                return;
+        }
+        const double final = MillisecondsSinceSpawn();
+        QCoreApplication::instance()->removeEventFilter(this);
+        std::printf("%.3f %.3f\n", *m_FirstMaximized, final);
         std::fflush(stdout);
+        const QString framePath = qEnvironmentVariable("SETUP_BENCH_FRAME");
+        if (!framePath.isEmpty())
+            m_Window->screen()->grabWindow(0).save(framePath, "PNG");
         QCoreApplication::exit(0);
     }
+
+    QWidget *m_Window;
+    StartProbe::FinalParts m_FinalParts;
+    QHash<const QWidget *, QRect> m_PaintedAt;
+    bool m_FirstPassMaximized = false;
+    std::optional<double> m_FirstMaximized;
+    bool m_PassPending = false;
 };
 
 } // namespace
 
-void StartProbe::Watch(QWidget *window)
+void StartProbe::Watch(QWidget *window, FinalParts finalParts)
 {
-    new FirstPaint(window);
+    new FinalFrame(window, std::move(finalParts));
+}
+
+bool StartProbe::CentredOnWindow(const QWidget *widget)
+{
+    const QSize outer = widget->window()->frameGeometry().size();
+    return widget->pos() == QPoint((outer.width() - widget->width()) / 2, (outer.height() - widget->height()) / 2);
 }

@@ -1,18 +1,34 @@
 #ifndef STARTPROBE_H
 #define STARTPROBE_H
 
+#include <QList>
+
+#include <functional>
+
 class QWidget;
 
-// Built into both start-up programs that the bench spawns, so that the
-// real main window and the floor's window are timed by the same code.
-// The spawning bench passes its steady-clock reading (nanoseconds) taken
-// just before the spawn in SETUP_BENCH_SPAWNED_NS; once the window has been
-// shown maximized and its first paint at that size has gone to the screen,
-// the probe prints the milliseconds since then on standard output and ends
-// the event loop.
+// Built into the start-up programs that the bench spawns, so that the real
+// main window and the floors' windows are timed by the same code. The
+// spawning bench passes its steady-clock reading (nanoseconds) taken just
+// before the spawn in SETUP_BENCH_SPAWNED_NS. The probe prints two times in
+// milliseconds since then on standard output and ends the event loop:
+// - the end of the first paint pass at which the window has its maximized
+//   size (a window manager may paint it once at its own size first);
+// - the end of the first pass after which the frame is the one the user
+//   keeps: the program says which widgets make it up, and each of them has
+//   been painted where it now stands.
+// With SETUP_BENCH_FRAME set, the screen as it is then is saved there.
 namespace StartProbe {
 
-void Watch(QWidget *window);
+// The widgets that make up the frame the user keeps, or none while the
+// window is not in its final state yet; asked after every paint pass.
+using FinalParts = std::function<QList<const QWidget *>()>;
+
+void Watch(QWidget *window, FinalParts finalParts);
+
+// Centred on its window's outer size, frame and menu bar included, the way
+// the board image places itself.
+bool CentredOnWindow(const QWidget *widget);
 
 }
 
