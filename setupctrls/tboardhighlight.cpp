@@ -321,13 +321,29 @@ QImage TBoardHighlight::PictureBeneath() const
 
 void TBoardHighlight::BuildPictures()
 {
+    PreparePictures();
+    ActiveBitmap();
+    HotBitmap();
+}
+
+// Shades the idle picture and keeps what the other two are shaded from.
+void TBoardHighlight::PreparePictures()
+{
     const QImage beneath = PictureBeneath();
     m_IdleBitmap = beneath;
     ShadeRing(m_IdleBitmap, m_RingColor, m_IdleStrength, false);
-    m_ActiveBitmap = beneath;
-    ShadeRing(m_ActiveBitmap, m_RingColor, m_ActiveStrength, true);
-    m_HotBitmap = beneath;
-    ShadeRing(m_HotBitmap, m_RingColor, m_HotStrength, false);
+    m_DeferredActive = DeferredPicture{ beneath, m_RingColor, m_ActiveStrength, true };
+    m_DeferredHot = DeferredPicture{ beneath, m_RingColor, m_HotStrength, false };
+}
+
+const QImage &TBoardHighlight::Shaded(QImage &picture, std::optional<DeferredPicture> &deferred)
+{
+    if (deferred) {
+        picture = std::move(deferred->beneath);
+        ShadeRing(picture, deferred->color, deferred->strength, deferred->whiteCore);
+        deferred.reset();
+    }
+    return picture;
 }
 
 // The pictures and the menu entry are made once, at the first paint, when
@@ -335,7 +351,7 @@ void TBoardHighlight::BuildPictures()
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
     if (!m_Prepared) {
-        BuildPictures();
+        PreparePictures();
         if (ParentIsBoardImage()) {
             m_BoardMenu = static_cast<TBoardImage *>(parentWidget())->Menu();
             BuildMenuEntry();
@@ -344,9 +360,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
         }
         m_Prepared = true;
     }
-    const QImage &picture = m_Lit && m_PopupActive ? m_ActiveBitmap
-                          : m_Lit != m_PopupActive ? m_HotBitmap
-                                                   : m_IdleBitmap;
+    const QImage &picture = m_Lit && m_PopupActive ? ActiveBitmap()
+                          : m_Lit != m_PopupActive ? HotBitmap()
+                                                   : IdleBitmap();
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -50,8 +52,8 @@ public:
     float ActiveStrength() const { return m_ActiveStrength; }
     float HotStrength() const { return m_HotStrength; }
     const QImage &IdleBitmap() const { return m_IdleBitmap; }
-    const QImage &ActiveBitmap() const { return m_ActiveBitmap; }
-    const QImage &HotBitmap() const { return m_HotBitmap; }
+    const QImage &ActiveBitmap() const { return Shaded(m_ActiveBitmap, m_DeferredActive); }
+    const QImage &HotBitmap() const { return Shaded(m_HotBitmap, m_DeferredHot); }
     bool Lit() const { return m_Lit; }
     bool PopupActive() const { return m_PopupActive; }
     bool Pinned() const { return m_Pinned; }
@@ -95,14 +97,31 @@ private:
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
     QImage PictureBeneath() const;
+    void PreparePictures();
     QString TypeMenuCaption() const;
     QAction *FindMenuEntry(QMenu **menu = nullptr) const;
     QAction *CreateMenuEntry(QWidget *owner);
     void Walk(int step);
 
+    // A picture that has not been shaded yet: what lay beneath the control
+    // and the look it had when the idle picture was made.
+    struct DeferredPicture
+    {
+        QImage beneath;
+        QColor color;
+        float strength;
+        bool whiteCore;
+    };
+    static const QImage &Shaded(QImage &picture, std::optional<DeferredPicture> &deferred);
+
     QImage m_IdleBitmap;
-    QImage m_ActiveBitmap;
-    QImage m_HotBitmap;
+    // The active and hot pictures are shaded when they are first shown or
+    // asked for, which for most circles is never during start-up; they come
+    // out exactly as if they had been shaded with the idle one.
+    mutable QImage m_ActiveBitmap;
+    mutable QImage m_HotBitmap;
+    mutable std::optional<DeferredPicture> m_DeferredActive;
+    mutable std::optional<DeferredPicture> m_DeferredHot;
     float m_IdleStrength = 0;
     float m_ActiveStrength = 0;
     float m_HotStrength = 0;

@@ -61,6 +61,7 @@ private slots:
     void shadeRing_data();
     void shadeRing();
     void picturesAreTheShadedBoard();
+    void picturesFirstShownLaterAreAsAtTheFirstPaint();
     void tinyControlKeepsThePhotograph_data();
     void tinyControlKeepsThePhotograph();
     void paintShowsThePictureOfTheState_data();
@@ -241,6 +242,29 @@ void tst_TBoardHighlight::picturesAreTheShadedBoard()
     QCoreApplication::processEvents();
     QCOMPARE(highlight->IdleBitmap(), idle);
     QCOMPARE(Painted(highlight).copy(0, 0, 65, 49), idle);
+}
+
+// The active and hot pictures may be shaded long after the first paint,
+// when the circle first lights; they still show what was beneath it then,
+// in the look it had then.
+void tst_TBoardHighlight::picturesFirstShownLaterAreAsAtTheFirstPaint()
+{
+    BoardFixture fixture;
+    H *highlight = fixture.Add("Spot", H::htSettings, QRect(40, 30, 65, 49));
+    highlight->SetCreatePopup(false);
+    QVERIFY(fixture.ShowAndPrepare());
+    const QImage beneath = fixture.Board->Background(highlight->geometry());
+
+    fixture.Board->SetPicture(Uniform(QSize(600, 661), qRgb(0, 0, 0)));
+    highlight->SetHighlightType(H::htOptions);
+    highlight->resize(70, 70);
+    QCoreApplication::processEvents();
+
+    const QColor yellow(255, 255, 0);
+    highlight->HandleMouseEnter(false);
+    QCOMPARE(Painted(highlight).copy(0, 0, 65, 49), Shaded(beneath, yellow, 0.75f, false));
+    QCOMPARE(highlight->HotBitmap(), Shaded(beneath, yellow, 0.75f, false));
+    QCOMPARE(highlight->ActiveBitmap(), Shaded(beneath, yellow, 1.0f, true));
 }
 
 void tst_TBoardHighlight::tinyControlKeepsThePhotograph_data()
