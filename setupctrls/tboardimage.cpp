@@ -36,8 +36,13 @@ TBoardImage::TBoardImage(QWidget *parent)
 
 void TBoardImage::SetPicture(const QImage &picture)
 {
+    SetPicture(picture, QImage());
+}
+
+void TBoardImage::SetPicture(const QImage &picture, const QImage &scaled)
+{
     m_Picture = picture;
-    m_ScaledPicture = QImage();
+    m_ScaledPicture = scaled;
     PictureUpdated();
 }
 

@@ -26,6 +26,12 @@ public:
 
     const QImage &Picture() const { return m_Picture; }
     void SetPicture(const QImage &picture);
+    // The picture together with a copy of it already scaled smoothly to the
+    // device pixels of the rectangle it will be drawn in, made where it did
+    // not hold up the user interface. The copy is drawn for as long as its
+    // size and pixel ratio are the ones needed; otherwise the picture is
+    // scaled as usual.
+    void SetPicture(const QImage &picture, const QImage &scaled);
     bool Stretch() const { return m_Stretch; }
     void SetStretch(bool value);
     bool Center() const { return m_Center; }

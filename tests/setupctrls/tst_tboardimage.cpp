@@ -47,6 +47,8 @@ private slots:
     void settersRepaintOnlyOnChange_data();
     void settersRepaintOnlyOnChange();
     void backgroundIsWhatIsPainted();
+    void scaledCopyIsDrawnOnlyWhereItFits_data();
+    void scaledCopyIsDrawnOnlyWhereItFits();
 };
 
 void tst_TBoardImage::constructorDefaults()
@@ -257,6 +259,46 @@ void tst_TBoardImage::backgroundIsWhatIsPainted()
     const QImage painted = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect area(177, 0, 251, 41);
     QCOMPARE(board.Background(area), painted.copy(area));
+}
+
+void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits_data()
+{
+    QTest::addColumn<QSize>("copySize");
+    QTest::addColumn<qreal>("copyRatio");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("the control's size") << QSize(600, 661) << 1.0 << true;
+    QTest::newRow("another size") << QSize(545, 600) << 1.0 << false;
+    QTest::newRow("another pixel ratio") << QSize(600, 661) << 2.0 << false;
+}
+
+// A copy that is not drawn at its own size would be drawn scaled once more,
+// or cut off.
+void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits()
+{
+    QFETCH(QSize, copySize);
+    QFETCH(qreal, copyRatio);
+    QFETCH(bool, drawn);
+
+    QImage source(545, 600, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    // Unlike any scaling of the source, so that it shows where it is drawn.
+    QImage copy(copySize, QImage::Format_RGB32);
+    copy.fill(qRgb(200, 0, 0));
+    copy.setDevicePixelRatio(copyRatio);
+
+    TBoardImage board;
+    board.SetCenterOnForm(false);
+    board.SetAutoSize(false);
+    board.SetStretch(true);
+    board.resize(600, 661);
+    board.SetPicture(source, copy);
+
+    const QImage painted = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = drawn ? copy : source.scaled(600, 661, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(painted, expected.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(tst_TBoardImage)
