@@ -1,6 +1,6 @@
 #include "boardpage.h"
 
-#include "jpegloader.h"
+#include "boardphotograph.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tmainform.h"
@@ -150,10 +150,11 @@ void loadBoardImage(TMainForm &form)
 {
     auto *board = new TBoardImage(form.ClientArea());
     board->setObjectName(QStringLiteral("BoardImage1"));
-    board->setGeometry(142, 2, 600, 661);
+    board->setGeometry(BoardPage::BoardBounds);
     board->SetAutoSize(false);
     board->SetStretch(true);
-    board->SetPicture(JpegLoader::fromResource(QStringLiteral(":/board.jpg")));
+    const BoardPhotograph::Pictures photograph = BoardPhotograph::Take();
+    board->SetPicture(photograph.original, photograph.scaled);
 
     for (const HighlightData &data : highlights) {
         auto *highlight = new TBoardHighlight(board);

@@ -1,3 +1,4 @@
+#include "boardphotograph.h"
 #include "platformchoice.h"
 #include "setupapplication.h"
 #include "tapplication.h"
@@ -7,6 +8,9 @@ int main(int argc, char *argv[])
 {
     if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
         return 1;
+    // Decodes while the application object and the window are being built;
+    // started once the environment is settled, since the decoder reads it.
+    const BoardPhotograph photograph;
     SetupApplication application(argc, argv);
     TMainForm mainForm;
     // Like the first window any application creates, this one becomes the

@@ -2,6 +2,8 @@
 // its main window. Its frame is final once the title is shown and the
 // photograph and every circle are painted where the board image has
 // centred itself.
+#include "boardphotograph.h"
+#include "platformchoice.h"
 #include "setupapplication.h"
 #include "startprobe.h"
 #include "tapplication.h"
@@ -14,6 +16,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
+        return 1;
+    const BoardPhotograph photograph;
     SetupApplication application(argc, argv);
     TMainForm mainForm;
     TApplication::SetMainForm(&mainForm);

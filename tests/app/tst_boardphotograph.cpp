@@ -1,0 +1,63 @@
+#include "boardpage.h"
+#include "boardphotograph.h"
+#include "jpegloader.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class tst_BoardPhotograph : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takeGivesThePhotographAsTheBoardShowsIt_data();
+    void takeGivesThePhotographAsTheBoardShowsIt();
+    void oneDecodingAtATime();
+};
+
+void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("takenBefore");
+
+    QTest::newRow("decoded on its own thread") << true << 0;
+    QTest::newRow("taken once already") << true << 1;
+    QTest::newRow("nothing started") << false << 0;
+}
+
+void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt()
+{
+    QFETCH(bool, started);
+    QFETCH(int, takenBefore);
+
+    std::optional<BoardPhotograph> decoding;
+    if (started)
+        decoding.emplace();
+    for (int i = 0; i < takenBefore; ++i)
+        BoardPhotograph::Take();
+    const BoardPhotograph::Pictures pictures = BoardPhotograph::Take();
+
+    const QImage original = JpegLoader::fromResource(QStringLiteral(":/board.jpg"));
+    QCOMPARE(original.size(), QSize(545, 600));
+    QCOMPARE(pictures.original, original);
+    QCOMPARE(pictures.scaled, original.scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+}
+
+// A decoding that nobody takes ends with its owner, and only then can
+// another one start.
+void tst_BoardPhotograph::oneDecodingAtATime()
+{
+    auto first = std::make_unique<BoardPhotograph>();
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, BoardPhotograph());
+    first.reset();
+
+    const BoardPhotograph second;
+    QCOMPARE(BoardPhotograph::Take().original.size(), QSize(545, 600));
+}
+
+QTEST_MAIN(tst_BoardPhotograph)
+#include "tst_boardphotograph.moc"
