@@ -32,22 +32,17 @@ void emitMessage(j_common_ptr info, int level)
 void outputMessage(j_common_ptr) { }
 
 
-// The QImage that receives the pixels belongs to the caller's frame, so
-// nothing that longjmp could leave indeterminate is read after the jump.
-bool decodeInto(QByteArrayView data, QImage &image)
+void setUp(jpeg_decompress_struct &info, ErrorManager &errors)
 {
-    jpeg_decompress_struct info {};
-    ErrorManager errors {};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = errorExit;
     errors.base.emit_message = emitMessage;
     errors.base.output_message = outputMessage;
+}
 
-    if (setjmp(errors.escape)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-
+// Runs inside the caller's setjmp: an error jumps back there.
+void readHeader(jpeg_decompress_struct &info, QByteArrayView data)
+{
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.data()),
                  static_cast<unsigned long>(data.size()));
@@ -64,6 +59,36 @@ bool decodeInto(QByteArrayView data, QImage &image)
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (limit > 0 && qint64(info.output_width) * info.output_height * 4 > limit)
         errorExit(reinterpret_cast<j_common_ptr>(&info));
+}
+
+bool sizeInto(QByteArrayView data, QSize &size)
+{
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    setUp(info, errors);
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    readHeader(info, data);
+    size = QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+// The QImage that receives the pixels belongs to the caller's frame, so
+// nothing that longjmp could leave indeterminate is read after the jump.
+bool decodeInto(QByteArrayView data, QImage &image)
+{
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    setUp(info, errors);
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+
+    readHeader(info, data);
     jpeg_start_decompress(&info);
 
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
@@ -88,6 +113,14 @@ QImage JpegLoader::decode(QByteArrayView data)
     if (data.isEmpty() || !decodeInto(data, image))
         return {};
     return image;
+}
+
+QSize JpegLoader::size(QByteArrayView data)
+{
+    QSize size;
+    if (data.isEmpty() || !sizeInto(data, size))
+        return {};
+    return size;
 }
 
 QImage JpegLoader::fromResource(const QString &path)

@@ -13,6 +13,9 @@ class JpegLoader
 {
 public:
     static QImage decode(QByteArrayView data);
+    // The size that decoding would give, from the header alone; an invalid
+    // size for a header that decoding would refuse.
+    static QSize size(QByteArrayView data);
     static QImage fromResource(const QString &path);
 };
 

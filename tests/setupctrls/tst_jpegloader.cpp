@@ -78,6 +78,8 @@ private slots:
     void builtInPhotograph();
     void badDataGivesEmptyPicture_data();
     void badDataGivesEmptyPicture();
+    void sizeFromTheHeader_data();
+    void sizeFromTheHeader();
 };
 
 void tst_JpegLoader::decodesProgressive()
@@ -134,6 +136,31 @@ void tst_JpegLoader::badDataGivesEmptyPicture()
 {
     QFETCH(QByteArray, data);
     QVERIFY(JpegLoader::decode(data).isNull());
+}
+
+void tst_JpegLoader::sizeFromTheHeader_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("size");
+
+    const QByteArray good = encodeProgressive(blocks());
+    QFile photograph(":/board.jpg");
+    QVERIFY(photograph.open(QIODevice::ReadOnly));
+    QTest::newRow("built-in photograph") << photograph.readAll() << QSize(545, 600);
+    QTest::newRow("progressive") << good << QSize(64, 48);
+    // Only the header is read.
+    QTest::newRow("truncated after the header") << good.left(good.size() / 2) << QSize(64, 48);
+    QTest::newRow("empty") << QByteArray() << QSize();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a this is not a photograph") << QSize();
+    QTest::newRow("header cut short") << good.left(20) << QSize();
+    QTest::newRow("header claims 64015 x 44312") << withSize(good, 64015, 44312) << QSize();
+}
+
+void tst_JpegLoader::sizeFromTheHeader()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, size);
+    QCOMPARE(JpegLoader::size(data), size);
 }
 
 QTEST_MAIN(tst_JpegLoader)
