@@ -1,6 +1,7 @@
 #include "tboardimage.h"
 
 #include "activatefirstevent.h"
+#include "jpegloader.h"
 #include "tboardhighlight.h"
 
 #include <QMainWindow>
@@ -34,15 +35,29 @@ TBoardImage::TBoardImage(QWidget *parent)
     SetStretch(false);
 }
 
-void TBoardImage::SetPicture(const QImage &picture)
+QImage TBoardImage::Picture() const
 {
-    SetPicture(picture, QImage());
+    if (!m_JpegData.isEmpty())
+        return JpegLoader::decode(m_JpegData);
+    return m_Picture;
 }
 
-void TBoardImage::SetPicture(const QImage &picture, const QImage &scaled)
+void TBoardImage::SetPicture(const QImage &picture)
 {
     m_Picture = picture;
-    m_ScaledPicture = scaled;
+    m_JpegData.clear();
+    m_PictureSize = picture.size();
+    m_ScaledPicture = QImage();
+    PictureUpdated();
+}
+
+void TBoardImage::SetJpegPicture(const QByteArray &data, const QImage &scaled)
+{
+    const QSize size = JpegLoader::size(data);
+    m_Picture = QImage();
+    m_PictureSize = size.isValid() ? size : QSize(0, 0);
+    m_JpegData = size.isValid() ? data : QByteArray();
+    m_ScaledPicture = size.isValid() ? scaled : QImage();
     PictureUpdated();
 }
 
@@ -103,8 +118,8 @@ QRect TBoardImage::PictureRect() const
 {
     if (m_Stretch)
         return rect();
-    const int pw = m_Picture.width();
-    const int ph = m_Picture.height();
+    const int pw = m_PictureSize.width();
+    const int ph = m_PictureSize.height();
     if (m_Center)
         return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
     return QRect(0, 0, pw, ph);
@@ -114,8 +129,8 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
 {
     // A board image is never aligned to an edge, so both proposals follow
     // the picture.
-    newWidth = m_Picture.width();
-    newHeight = m_Picture.height();
+    newWidth = m_PictureSize.width();
+    newHeight = m_PictureSize.height();
     return true;
 }
 
@@ -128,8 +143,8 @@ bool TBoardImage::ForwardPaletteChange()
 
 void TBoardImage::PictureUpdated()
 {
-    const int pw = m_Picture.width();
-    const int ph = m_Picture.height();
+    const int pw = m_PictureSize.width();
+    const int ph = m_PictureSize.height();
     if (pw > 0 && ph > 0) {
         m_AspectRatio = static_cast<double>(ph) / pw;
         if (!std::isfinite(m_AspectRatio))
@@ -138,7 +153,7 @@ void TBoardImage::PictureUpdated()
             setGeometry(x(), y(), pw, ph);
     }
 
-    if (!m_Picture.isNull()) {
+    if (!m_PictureSize.isEmpty()) {
         const bool opaque = !m_Transparent
                 && (m_Stretch || (pw >= width() && ph >= height()));
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
@@ -161,9 +176,10 @@ const QImage &TBoardImage::ScaledPicture(qreal ratio) const
 {
     const QSize target = PictureRect().size() * ratio;
     if (m_ScaledPicture.size() != target || m_ScaledPicture.devicePixelRatio() != ratio) {
-        m_ScaledPicture = target == m_Picture.size()
-                ? m_Picture
-                : m_Picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage picture = Picture();
+        m_ScaledPicture = target == picture.size()
+                ? picture
+                : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_ScaledPicture.setDevicePixelRatio(ratio);
     }
     return m_ScaledPicture;
@@ -171,7 +187,7 @@ const QImage &TBoardImage::ScaledPicture(qreal ratio) const
 
 void TBoardImage::DrawPicture(QPainter &painter, qreal ratio) const
 {
-    if (m_Picture.isNull())
+    if (m_PictureSize.isEmpty())
         return;
     const QRect target = PictureRect();
     if (target.isEmpty())

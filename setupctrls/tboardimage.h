@@ -24,14 +24,18 @@ class TBoardImage : public QWidget
 public:
     explicit TBoardImage(QWidget *parent = nullptr);
 
-    const QImage &Picture() const { return m_Picture; }
+    // A JPEG picture is decoded for the asking.
+    QImage Picture() const;
     void SetPicture(const QImage &picture);
-    // The picture together with a copy of it already scaled smoothly to the
-    // device pixels of the rectangle it will be drawn in, made where it did
-    // not hold up the user interface. The copy is drawn for as long as its
-    // size and pixel ratio are the ones needed; otherwise the picture is
-    // scaled as usual.
-    void SetPicture(const QImage &picture, const QImage &scaled);
+    // A JPEG picture by its data, together with its pixels already scaled
+    // smoothly to the device pixels of the rectangle they will be drawn in,
+    // made where that did not hold up the user interface. Like a JPEG
+    // graphic, the board image keeps the data and decodes it only when the
+    // pixels are asked for or needed at another size or pixel ratio, and
+    // does not keep them: a photograph that is only ever drawn at one size
+    // is held once, as drawn. Data whose header cannot be read is no
+    // picture.
+    void SetJpegPicture(const QByteArray &data, const QImage &scaled);
     bool Stretch() const { return m_Stretch; }
     void SetStretch(bool value);
     bool Center() const { return m_Center; }
@@ -78,7 +82,10 @@ private:
     void DrawPicture(QPainter &painter, qreal ratio) const;
     const QImage &ScaledPicture(qreal ratio) const;
 
+    // The picture's pixels, or for a JPEG picture its data and size.
     QImage m_Picture;
+    QByteArray m_JpegData;
+    QSize m_PictureSize;
     bool m_Stretch = false;
     bool m_Center = false;
     bool m_Transparent = false;

@@ -1,3 +1,4 @@
+#include "jpegloader.h"
 #include "tboardimage.h"
 
 #include <QtTest>
@@ -20,6 +21,12 @@ protected:
     }
 };
 
+QByteArray photographData()
+{
+    QFile file(QStringLiteral(":/board.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QImage picture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -41,7 +48,9 @@ private slots:
     void pictureRect_data();
     void pictureRect();
     void aspectRatioAndAutoSize();
+    void pictureWithoutGraphic_data();
     void pictureWithoutGraphic();
+    void jpegPictureIsDecodedWhenNeeded();
     void opaqueFlag_data();
     void opaqueFlag();
     void settersRepaintOnlyOnChange_data();
@@ -162,14 +171,27 @@ void tst_TBoardImage::aspectRatioAndAutoSize()
     QCOMPARE(board.size(), QSize(600, 661));
 }
 
+void tst_TBoardImage::pictureWithoutGraphic_data()
+{
+    QTest::addColumn<bool>("jpeg");
+    QTest::newRow("empty picture") << false;
+    QTest::newRow("JPEG data that cannot be read") << true;
+}
+
 void tst_TBoardImage::pictureWithoutGraphic()
 {
+    QFETCH(bool, jpeg);
+
     TBoardImage board;
     board.SetStretch(true);
     board.SetPicture(picture(545, 600));
     QVERIFY(board.testAttribute(Qt::WA_OpaquePaintEvent));
 
-    board.SetPicture(QImage());
+    if (jpeg)
+        board.SetJpegPicture("GIF89a this is not a photograph", picture(600, 661));
+    else
+        board.SetPicture(QImage());
+    QVERIFY(board.Picture().isNull());
     QVERIFY(!board.testAttribute(Qt::WA_OpaquePaintEvent));
     QCOMPARE(board.AspectRatio(), 600.0 / 545.0);
     int width = board.width();
@@ -178,6 +200,25 @@ void tst_TBoardImage::pictureWithoutGraphic()
     QCOMPARE(QSize(width, height), QSize(0, 0));
     QImage background = board.Background(QRect(0, 0, 4, 4));
     QCOMPARE(background.pixelColor(1, 1), board.palette().color(QPalette::Button));
+}
+
+// Held as its data, a JPEG picture has its size from the header and its
+// pixels decoded when they are asked for or drawn.
+void tst_TBoardImage::jpegPictureIsDecodedWhenNeeded()
+{
+    const QByteArray data = photographData();
+    const QImage decoded = JpegLoader::decode(data);
+    QCOMPARE(decoded.size(), QSize(545, 600));
+
+    TBoardImage board;
+    board.SetCenterOnForm(false);
+    board.move(7, 9);
+    board.SetJpegPicture(data, QImage());
+    QCOMPARE(board.AspectRatio(), 600.0 / 545.0);
+    QCOMPARE(board.geometry(), QRect(7, 9, 545, 600));
+    QVERIFY(board.testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(board.Picture(), decoded);
+    QCOMPARE(board.grab().toImage().convertToFormat(QImage::Format_RGB32), decoded);
 }
 
 void tst_TBoardImage::opaqueFlag_data()
@@ -280,11 +321,9 @@ void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits()
     QFETCH(qreal, copyRatio);
     QFETCH(bool, drawn);
 
-    QImage source(545, 600, QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x)
-            source.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    // Unlike any scaling of the source, so that it shows where it is drawn.
+    const QByteArray data = photographData();
+    // Unlike any scaling of the photograph, so that it shows where it is
+    // drawn.
     QImage copy(copySize, QImage::Format_RGB32);
     copy.fill(qRgb(200, 0, 0));
     copy.setDevicePixelRatio(copyRatio);
@@ -294,10 +333,12 @@ void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits()
     board.SetAutoSize(false);
     board.SetStretch(true);
     board.resize(600, 661);
-    board.SetPicture(source, copy);
+    board.SetJpegPicture(data, copy);
 
     const QImage painted = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = drawn ? copy : source.scaled(600, 661, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage expected = drawn ? copy
+                                  : JpegLoader::decode(data).scaled(600, 661, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation);
     QCOMPARE(painted, expected.convertToFormat(QImage::Format_RGB32));
 }
 
