@@ -154,7 +154,7 @@ void loadBoardImage(TMainForm &form)
     board->SetAutoSize(false);
     board->SetStretch(true);
     const BoardPhotograph::Pictures photograph = BoardPhotograph::Take();
-    board->SetPicture(photograph.original, photograph.scaled);
+    board->SetJpegPicture(photograph.data, photograph.scaled);
 
     for (const HighlightData &data : highlights) {
         auto *highlight = new TBoardHighlight(board);

@@ -3,6 +3,7 @@
 #include "boardpage.h"
 #include "jpegloader.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <stdexcept>
@@ -45,8 +46,10 @@ BoardPhotograph::Pictures BoardPhotograph::Take()
 BoardPhotograph::Pictures BoardPhotograph::Decode()
 {
     Pictures pictures;
-    pictures.original = JpegLoader::fromResource(QStringLiteral(":/board.jpg"));
-    pictures.scaled = pictures.original.scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+    QFile file(QStringLiteral(":/board.jpg"));
+    if (file.open(QIODevice::ReadOnly))
+        pictures.data = file.readAll();
+    pictures.scaled = JpegLoader::decode(pictures.data)
+                              .scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return pictures;
 }

@@ -1,6 +1,7 @@
 #ifndef BOARDPHOTOGRAPH_H
 #define BOARDPHOTOGRAPH_H
 
+#include <QByteArray>
 #include <QImage>
 
 #include <thread>
@@ -15,9 +16,11 @@
 class BoardPhotograph
 {
 public:
+    // The decoded pixels themselves are not kept: the board image draws the
+    // scaled ones and decodes the data again should it ever need them.
     struct Pictures
     {
-        QImage original;
+        QByteArray data;
         QImage scaled;
     };
 

@@ -40,9 +40,11 @@ void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt()
         BoardPhotograph::Take();
     const BoardPhotograph::Pictures pictures = BoardPhotograph::Take();
 
-    const QImage original = JpegLoader::fromResource(QStringLiteral(":/board.jpg"));
+    QFile file(QStringLiteral(":/board.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(pictures.data, file.readAll());
+    const QImage original = JpegLoader::decode(pictures.data);
     QCOMPARE(original.size(), QSize(545, 600));
-    QCOMPARE(pictures.original, original);
     QCOMPARE(pictures.scaled, original.scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio,
                                               Qt::SmoothTransformation));
 }
@@ -56,7 +58,7 @@ void tst_BoardPhotograph::oneDecodingAtATime()
     first.reset();
 
     const BoardPhotograph second;
-    QCOMPARE(BoardPhotograph::Take().original.size(), QSize(545, 600));
+    QCOMPARE(BoardPhotograph::Take().scaled.size(), BoardPage::BoardBounds.size());
 }
 
 QTEST_MAIN(tst_BoardPhotograph)
