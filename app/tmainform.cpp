@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
 #include "boardpage.h"
+#include "rawpicture.h"
 #include "tapplication.h"
 #include "thelpform.h"
 #include "tsetupsupporter.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QRadioButton>
 
 TMainForm::TMainForm(QWidget *parent)
@@ -17,7 +19,9 @@ TMainForm::TMainForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Setup"));
-    setWindowIcon(QIcon(QStringLiteral(":/setup.ico")));
+    // The icon's pixels as the build read them from setup.ico: reading the
+    // .ico here would take an image-format plugin.
+    setWindowIcon(QIcon(QPixmap::fromImage(RawPicture::fromResource(QStringLiteral(":/setup.ico.raw")))));
     setGeometry(272, 153, 873, 712);
 
     QFont font(QStringLiteral("MS Sans Serif"));

@@ -70,6 +70,7 @@ private slots:
     void cleanup();
 
     void mainWindow();
+    void iconAsItsFileShowsIt();
     void exitClosesTheWindow();
     void creationOrder();
     void components_data();
@@ -120,6 +121,13 @@ void tst_BoardPage::mainWindow()
     QCOMPARE(captions(form->File1->actions()), QStringList("&Exit"));
     QCOMPARE(captions(form->Help1->actions()),
              QStringList({ "H&ow to use this program", "&Technical Support" }));
+}
+
+// The icon is built in as plain pixels; it must show exactly what reading
+// the icon file itself gives.
+void tst_BoardPage::iconAsItsFileShowsIt()
+{
+    QCOMPARE(form->windowIcon().pixmap(32).toImage(), QIcon(":/setup.ico").pixmap(32).toImage());
 }
 
 void tst_BoardPage::exitClosesTheWindow()
