@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -48,16 +49,18 @@ void TBoardImage::SetPicture(const QImage &picture)
     m_JpegData.clear();
     m_PictureSize = picture.size();
     m_ScaledPicture = QImage();
+    m_PendingScaledPicture = nullptr;
     PictureUpdated();
 }
 
-void TBoardImage::SetJpegPicture(const QByteArray &data, const QImage &scaled)
+void TBoardImage::SetJpegPicture(const QByteArray &data, std::function<QImage()> scaled)
 {
     const QSize size = JpegLoader::size(data);
     m_Picture = QImage();
     m_PictureSize = size.isValid() ? size : QSize(0, 0);
     m_JpegData = size.isValid() ? data : QByteArray();
-    m_ScaledPicture = size.isValid() ? scaled : QImage();
+    m_ScaledPicture = QImage();
+    m_PendingScaledPicture = size.isValid() ? std::move(scaled) : nullptr;
     PictureUpdated();
 }
 
@@ -174,6 +177,8 @@ void TBoardImage::PictureUpdated()
 // as a finished bitmap.
 const QImage &TBoardImage::ScaledPicture(qreal ratio) const
 {
+    if (m_PendingScaledPicture)
+        m_ScaledPicture = std::exchange(m_PendingScaledPicture, nullptr)();
     const QSize target = PictureRect().size() * ratio;
     if (m_ScaledPicture.size() != target || m_ScaledPicture.devicePixelRatio() != ratio) {
         const QImage picture = Picture();

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QMenuBar;
 class TBoardHighlight;
 
@@ -27,15 +29,16 @@ public:
     // A JPEG picture is decoded for the asking.
     QImage Picture() const;
     void SetPicture(const QImage &picture);
-    // A JPEG picture by its data, together with its pixels already scaled
-    // smoothly to the device pixels of the rectangle they will be drawn in,
-    // made where that did not hold up the user interface. Like a JPEG
+    // A JPEG picture by its data, and where its pixels already scaled
+    // smoothly to the device pixels of the rectangle they will be drawn in
+    // come from: made elsewhere, so as not to hold up the user interface,
+    // and asked for once, when the picture is first drawn. Like a JPEG
     // graphic, the board image keeps the data and decodes it only when the
     // pixels are asked for or needed at another size or pixel ratio, and
     // does not keep them: a photograph that is only ever drawn at one size
     // is held once, as drawn. Data whose header cannot be read is no
     // picture.
-    void SetJpegPicture(const QByteArray &data, const QImage &scaled);
+    void SetJpegPicture(const QByteArray &data, std::function<QImage()> scaled);
     bool Stretch() const { return m_Stretch; }
     void SetStretch(bool value);
     bool Center() const { return m_Center; }
@@ -104,6 +107,7 @@ private:
     // at every paint, so that repeated paints and the highlights see
     // identical pixels.
     mutable QImage m_ScaledPicture;
+    mutable std::function<QImage()> m_PendingScaledPicture;
 };
 
 #endif

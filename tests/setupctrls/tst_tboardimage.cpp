@@ -188,7 +188,7 @@ void tst_TBoardImage::pictureWithoutGraphic()
     QVERIFY(board.testAttribute(Qt::WA_OpaquePaintEvent));
 
     if (jpeg)
-        board.SetJpegPicture("GIF89a this is not a photograph", picture(600, 661));
+        board.SetJpegPicture("GIF89a this is not a photograph", [] { return picture(600, 661); });
     else
         board.SetPicture(QImage());
     QVERIFY(board.Picture().isNull());
@@ -213,7 +213,7 @@ void tst_TBoardImage::jpegPictureIsDecodedWhenNeeded()
     TBoardImage board;
     board.SetCenterOnForm(false);
     board.move(7, 9);
-    board.SetJpegPicture(data, QImage());
+    board.SetJpegPicture(data, nullptr);
     QCOMPARE(board.AspectRatio(), 600.0 / 545.0);
     QCOMPARE(board.geometry(), QRect(7, 9, 545, 600));
     QVERIFY(board.testAttribute(Qt::WA_OpaquePaintEvent));
@@ -313,8 +313,8 @@ void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits_data()
     QTest::newRow("another pixel ratio") << QSize(600, 661) << 2.0 << false;
 }
 
-// A copy that is not drawn at its own size would be drawn scaled once more,
-// or cut off.
+// The copy is asked for once, when first drawn. A copy that is not drawn at
+// its own size would be drawn scaled once more, or cut off.
 void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits()
 {
     QFETCH(QSize, copySize);
@@ -333,9 +333,16 @@ void tst_TBoardImage::scaledCopyIsDrawnOnlyWhereItFits()
     board.SetAutoSize(false);
     board.SetStretch(true);
     board.resize(600, 661);
-    board.SetJpegPicture(data, copy);
+    int asked = 0;
+    board.SetJpegPicture(data, [&] {
+        ++asked;
+        return copy;
+    });
+    QCOMPARE(asked, 0);
 
     const QImage painted = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    board.grab();
+    QCOMPARE(asked, 1);
     const QImage expected = drawn ? copy
                                   : JpegLoader::decode(data).scaled(600, 661, Qt::IgnoreAspectRatio,
                                                                     Qt::SmoothTransformation);
