@@ -153,8 +153,7 @@ void loadBoardImage(TMainForm &form)
     board->setGeometry(BoardPage::BoardBounds);
     board->SetAutoSize(false);
     board->SetStretch(true);
-    const BoardPhotograph::Pictures photograph = BoardPhotograph::Take();
-    board->SetJpegPicture(photograph.data, photograph.scaled);
+    board->SetJpegPicture(BoardPhotograph::Data(), BoardPhotograph::TakeScaled);
 
     for (const HighlightData &data : highlights) {
         auto *highlight = new TBoardHighlight(board);

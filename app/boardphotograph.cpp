@@ -21,7 +21,7 @@ BoardPhotograph::BoardPhotograph()
     // Qt takes the first thread that asks it about threads for its main
     // thread; that must be this one, not the decoder.
     QThread::currentThread();
-    m_Thread = std::jthread([this] { m_Pictures = Decode(); });
+    m_Thread = std::jthread([this] { m_Scaled = DecodeScaled(); });
     started = this;
 }
 
@@ -32,24 +32,27 @@ BoardPhotograph::~BoardPhotograph()
     started = nullptr;
 }
 
-BoardPhotograph::Pictures BoardPhotograph::Take()
+QByteArray BoardPhotograph::Data()
 {
-    if (!started || started->m_Taken)
-        return Decode();
-    started->m_Thread.join();
-    started->m_Taken = true;
-    return std::move(started->m_Pictures);
+    QFile file(QStringLiteral(":/board.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Scaled exactly as the board image would scale it at a pixel ratio of 1,
-// so that what it draws is the same either way.
-BoardPhotograph::Pictures BoardPhotograph::Decode()
+QImage BoardPhotograph::TakeScaled()
 {
-    Pictures pictures;
-    QFile file(QStringLiteral(":/board.jpg"));
-    if (file.open(QIODevice::ReadOnly))
-        pictures.data = file.readAll();
-    pictures.scaled = JpegLoader::decode(pictures.data)
-                              .scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return pictures;
+    if (!started || started->m_Taken)
+        return DecodeScaled();
+    started->m_Thread.join();
+    started->m_Taken = true;
+    return std::move(started->m_Scaled);
+}
+
+// Scaled exactly as the board image would scale the decoded pixels at a
+// pixel ratio of 1, so that what it draws is the same either way. The
+// decoded pixels themselves are not kept: the board image holds the data
+// and decodes it again should it ever need them.
+QImage BoardPhotograph::DecodeScaled()
+{
+    return JpegLoader::decode(Data()).scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
 }

@@ -13,12 +13,12 @@ class tst_BoardPhotograph : public QObject
     Q_OBJECT
 
 private slots:
-    void takeGivesThePhotographAsTheBoardShowsIt_data();
-    void takeGivesThePhotographAsTheBoardShowsIt();
+    void scaledAsTheBoardShowsThem_data();
+    void scaledAsTheBoardShowsThem();
     void oneDecodingAtATime();
 };
 
-void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt_data()
+void tst_BoardPhotograph::scaledAsTheBoardShowsThem_data()
 {
     QTest::addColumn<bool>("started");
     QTest::addColumn<int>("takenBefore");
@@ -28,7 +28,7 @@ void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt_data()
     QTest::newRow("nothing started") << false << 0;
 }
 
-void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt()
+void tst_BoardPhotograph::scaledAsTheBoardShowsThem()
 {
     QFETCH(bool, started);
     QFETCH(int, takenBefore);
@@ -37,16 +37,15 @@ void tst_BoardPhotograph::takeGivesThePhotographAsTheBoardShowsIt()
     if (started)
         decoding.emplace();
     for (int i = 0; i < takenBefore; ++i)
-        BoardPhotograph::Take();
-    const BoardPhotograph::Pictures pictures = BoardPhotograph::Take();
+        BoardPhotograph::TakeScaled();
+    const QImage scaled = BoardPhotograph::TakeScaled();
 
     QFile file(QStringLiteral(":/board.jpg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(pictures.data, file.readAll());
-    const QImage original = JpegLoader::decode(pictures.data);
+    QCOMPARE(BoardPhotograph::Data(), file.readAll());
+    const QImage original = JpegLoader::decode(BoardPhotograph::Data());
     QCOMPARE(original.size(), QSize(545, 600));
-    QCOMPARE(pictures.scaled, original.scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation));
+    QCOMPARE(scaled, original.scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // A decoding that nobody takes ends with its owner, and only then can
@@ -58,7 +57,7 @@ void tst_BoardPhotograph::oneDecodingAtATime()
     first.reset();
 
     const BoardPhotograph second;
-    QCOMPARE(BoardPhotograph::Take().scaled.size(), BoardPage::BoardBounds.size());
+    QCOMPARE(BoardPhotograph::TakeScaled().size(), BoardPage::BoardBounds.size());
 }
 
 QTEST_MAIN(tst_BoardPhotograph)
