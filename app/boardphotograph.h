@@ -9,8 +9,8 @@
 // The photograph of the card for the board image: its JPEG data, and its
 // pixels scaled to the size the board page shows them at. Decoding the
 // progressive JPEG and scaling it are the largest costs of showing the main
-// window, so the program starts them on a thread of their own before it
-// creates the application object, and the board image takes the scaled
+// window, so the program starts them on a thread of their own as soon as
+// the application object exists, and the board image takes the scaled
 // pixels when it first draws the photograph. Without such a start, taking
 // them decodes the photograph there and then.
 class BoardPhotograph

@@ -8,10 +8,11 @@ int main(int argc, char *argv[])
 {
     if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
         return 1;
-    // Decodes while the application object and the window are being built;
-    // started once the environment is settled, since the decoder reads it.
-    const BoardPhotograph photograph;
     SetupApplication application(argc, argv);
+    // Decodes while the window is built and shown; started only now because
+    // beside the application object's own start-up it slows that down more
+    // than it gains.
+    const BoardPhotograph photograph;
     TMainForm mainForm;
     // Like the first window any application creates, this one becomes the
     // main window only after its creation has returned.

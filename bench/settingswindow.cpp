@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
 {
     if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
         return 1;
-    const BoardPhotograph photograph;
     SetupApplication application(argc, argv);
+    const BoardPhotograph photograph;
     TMainForm mainForm;
     TApplication::SetMainForm(&mainForm);
     StartProbe::Watch(&mainForm, [&mainForm]() -> QList<const QWidget *> {
