@@ -26,13 +26,13 @@ int main(int argc, char *argv[])
         const QLabel *title = mainForm.SetSup->HeaderLabel();
         if (!title || !StartProbe::CentredOnWindow(mainForm.BoardImage1))
             return {};
-        QList<const QWidget *> parts{ title, mainForm.BoardImage1 };
+        QList<const QWidget *> widgets{ title, mainForm.BoardImage1 };
         for (const TBoardHighlight *highlight : mainForm.BoardImage1->findChildren<TBoardHighlight *>()) {
             if (!highlight->Prepared())
                 return {};
-            parts.append(highlight);
+            widgets.append(highlight);
         }
-        return parts;
+        return widgets;
     });
     mainForm.showMaximized();
     return application.exec();

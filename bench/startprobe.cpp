@@ -31,8 +31,8 @@ QRect RectInWindow(const QWidget *widget)
 class FinalFrame : public QObject
 {
 public:
-    FinalFrame(QWidget *window, StartProbe::FinalParts finalParts)
-        : QObject(window), m_Window(window), m_FinalParts(std::move(finalParts))
+    FinalFrame(QWidget *window, StartProbe::FinalWidgets finalWidgets)
+        : QObject(window), m_Window(window), m_FinalWidgets(std::move(finalWidgets))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -79,11 +79,11 @@ private:
             m_FirstMaximized = MillisecondsSinceSpawn();
         if (!m_FirstMaximized || !Maximized())
             return;
-        const QList<const QWidget *> parts = m_FinalParts();
-        if (parts.isEmpty())
+        const QList<const QWidget *> widgets = m_FinalWidgets();
+        if (widgets.isEmpty())
             return;
-        for (const QWidget *part : parts) {
-            if (!PaintedWhereItStands(part))
+        for (const QWidget *widget : widgets) {
+            if (!PaintedWhereItStands(widget))
                 return;
         }
         const double final = MillisecondsSinceSpawn();
@@ -97,7 +97,7 @@ private:
     }
 
     QWidget *m_Window;
-    StartProbe::FinalParts m_FinalParts;
+    StartProbe::FinalWidgets m_FinalWidgets;
     QHash<const QWidget *, QRect> m_PaintedAt;
     bool m_FirstPassMaximized = false;
     std::optional<double> m_FirstMaximized;
@@ -106,9 +106,9 @@ private:
 
 } // namespace
 
-void StartProbe::Watch(QWidget *window, FinalParts finalParts)
+void StartProbe::Watch(QWidget *window, FinalWidgets finalWidgets)
 {
-    new FinalFrame(window, std::move(finalParts));
+    new FinalFrame(window, std::move(finalWidgets));
 }
 
 bool StartProbe::CentredOnWindow(const QWidget *widget)

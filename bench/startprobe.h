@@ -22,9 +22,9 @@ namespace StartProbe {
 
 // The widgets that make up the frame the user keeps, or none while the
 // window is not in its final state yet; asked after every paint pass.
-using FinalParts = std::function<QList<const QWidget *>()>;
+using FinalWidgets = std::function<QList<const QWidget *>()>;
 
-void Watch(QWidget *window, FinalParts finalParts);
+void Watch(QWidget *window, FinalWidgets finalWidgets);
 
 // Centred on its window's outer size, frame and menu bar included, the way
 // the board image places itself.
