@@ -296,27 +296,33 @@ void TBoardHighlight::ShadeRing(QImage &bitmap, const QColor &color, float stren
     }
 }
 
-// A board image gives exactly what it paints beneath the control. Another
-// parent is rendered for the control's rectangle without its children, over
-// its background colour. Either way the picture has the screen's device
-// pixels, so that the ring is shaded at the resolution it is shown in.
-QImage TBoardHighlight::PictureBeneath() const
+// What lies beneath the control now, as a picture to be had whenever it is
+// needed. A board image gives exactly what it paints beneath the control,
+// from a snapshot that shares its photograph, so that nothing is copied
+// until a picture is shaded. Another parent is rendered at once for the
+// control's rectangle without its children, over its background colour.
+// Either way the picture has the screen's device pixels, so that the ring
+// is shaded at the resolution it is shown in.
+std::function<QImage()> TBoardHighlight::PictureBeneath() const
 {
-    if (ParentIsBoardImage())
-        return static_cast<const TBoardImage *>(parentWidget())->Background(geometry());
+    if (ParentIsBoardImage()) {
+        return [snapshot = static_cast<const TBoardImage *>(parentWidget())->Snapshot(), area = geometry()] {
+            return snapshot.Render(area);
+        };
+    }
     const qreal ratio = devicePixelRatioF();
     QImage picture(size() * ratio, QImage::Format_RGB32);
-    if (picture.isNull())
-        return picture;
-    picture.setDevicePixelRatio(ratio);
-    QWidget *parent = parentWidget();
-    if (!parent) {
-        picture.fill(palette().color(QPalette::Window));
-        return picture;
+    if (!picture.isNull()) {
+        picture.setDevicePixelRatio(ratio);
+        QWidget *parent = parentWidget();
+        if (!parent) {
+            picture.fill(palette().color(QPalette::Window));
+        } else {
+            picture.fill(parent->palette().color(parent->backgroundRole()));
+            parent->render(&picture, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        }
     }
-    picture.fill(parent->palette().color(parent->backgroundRole()));
-    parent->render(&picture, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
-    return picture;
+    return [picture] { return picture; };
 }
 
 void TBoardHighlight::BuildPictures()
@@ -329,8 +335,8 @@ void TBoardHighlight::BuildPictures()
 // Shades the idle picture and keeps what the other two are shaded from.
 void TBoardHighlight::PreparePictures()
 {
-    const QImage beneath = PictureBeneath();
-    m_IdleBitmap = beneath;
+    const std::function<QImage()> beneath = PictureBeneath();
+    m_IdleBitmap = beneath();
     ShadeRing(m_IdleBitmap, m_RingColor, m_IdleStrength, false);
     m_DeferredActive = DeferredPicture{ beneath, m_RingColor, m_ActiveStrength, true };
     m_DeferredHot = DeferredPicture{ beneath, m_RingColor, m_HotStrength, false };
@@ -339,7 +345,7 @@ void TBoardHighlight::PreparePictures()
 const QImage &TBoardHighlight::Shaded(QImage &picture, std::optional<DeferredPicture> &deferred)
 {
     if (deferred) {
-        picture = std::move(deferred->beneath);
+        picture = deferred->beneath();
         ShadeRing(picture, deferred->color, deferred->strength, deferred->whiteCore);
         deferred.reset();
     }

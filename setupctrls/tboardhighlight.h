@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -96,7 +97,7 @@ protected:
 private:
     bool ParentIsBoardImage() const;
     QList<TBoardHighlight *> LinkedHighlights() const;
-    QImage PictureBeneath() const;
+    std::function<QImage()> PictureBeneath() const;
     void PreparePictures();
     QString TypeMenuCaption() const;
     QAction *FindMenuEntry(QMenu **menu = nullptr) const;
@@ -107,7 +108,7 @@ private:
     // and the look it had when the idle picture was made.
     struct DeferredPicture
     {
-        QImage beneath;
+        std::function<QImage()> beneath;
         QColor color;
         float strength;
         bool whiteCore;

@@ -202,15 +202,34 @@ void TBoardImage::DrawPicture(QPainter &painter, qreal ratio) const
 
 QImage TBoardImage::Background(const QRect &area) const
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage background(area.size() * ratio, QImage::Format_RGB32);
+    return Snapshot().Render(area);
+}
+
+TBoardImage::BackgroundSnapshot TBoardImage::Snapshot() const
+{
+    BackgroundSnapshot snapshot;
+    snapshot.m_Ratio = devicePixelRatioF();
+    snapshot.m_Fill = palette().color(QPalette::Button);
+    const QRect target = PictureRect();
+    if (!m_PictureSize.isEmpty() && !target.isEmpty()) {
+        snapshot.m_Picture = ScaledPicture(snapshot.m_Ratio);
+        snapshot.m_PictureAt = target.topLeft();
+    }
+    return snapshot;
+}
+
+QImage TBoardImage::BackgroundSnapshot::Render(const QRect &area) const
+{
+    QImage background(area.size() * m_Ratio, QImage::Format_RGB32);
     if (background.isNull())
         return background;
-    background.setDevicePixelRatio(ratio);
-    background.fill(palette().color(QPalette::Button));
-    QPainter painter(&background);
-    painter.translate(-area.topLeft());
-    DrawPicture(painter, ratio);
+    background.setDevicePixelRatio(m_Ratio);
+    background.fill(m_Fill);
+    if (!m_Picture.isNull()) {
+        QPainter painter(&background);
+        painter.translate(-area.topLeft());
+        painter.drawImage(m_PictureAt, m_Picture);
+    }
     return background;
 }
 
