@@ -118,8 +118,13 @@ xvfb_frame_of() {
 
 # For test scripts: a scratch folder in $workdir and a private session,
 # both ended with the script, together with the program it started
-# ($app_pid) and any helpers it lists in $extra_pids.
+# ($app_pid) and any helpers it lists in $extra_pids. A window manager that
+# is not installed ends the script as skipped (status 77), saying so.
 xvfb_test_session() {
+    if ! xvfb_manager_available "${2:-openbox}"; then
+        echo "SKIP: ${2:-openbox} is not installed"
+        exit 77
+    fi
     workdir=$(mktemp -d)
     trap 'kill ${app_pid:-} ${extra_pids:-} 2>/dev/null || true; xvfb_session_stop; rm -rf "$workdir"' EXIT
     xvfb_session_start "$1" "${2:-openbox}"

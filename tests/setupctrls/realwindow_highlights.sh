@@ -11,10 +11,6 @@ set -euo pipefail
 program=$1
 manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-if ! xvfb_manager_available "$manager"; then
-    echo "SKIP: $manager is not installed"
-    exit 77
-fi
 xvfb_test_session 1280x1024 "$manager"
 
 fail() {
