@@ -38,18 +38,30 @@ poll() {
 xvfb_session_start() {
     local size=${1:-1280x1024}
     local manager=${2:-openbox}
-    local command
-    command=$(xvfb_manager_command "$manager") || { echo "unknown window manager $manager" >&2; return 1; }
+    xvfb_manager_command "$manager" >/dev/null || { echo "unknown window manager $manager" >&2; return 1; }
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
-    local fifo
+    # A manager that fails once on a fresh machine (first-run caches, a bus
+    # that was slow to answer) gets one more try on a new server.
+    xvfb_session_try "$size" "$manager" && return 0
+    xvfb_session_stop
+    echo "$manager did not take the screen; trying once more" >&2
+    xvfb_session_try "$size" "$manager" && return 0
+    echo "$manager did not take the screen; what it printed:" >&2
+    if [ -n "$XVFB_MANAGER_LOG" ]; then tail -n 20 "$XVFB_MANAGER_LOG" >&2; fi
+    return 1
+}
+
+xvfb_session_try() {
+    local size=$1 manager=$2 command fifo n
+    command=$(xvfb_manager_command "$manager")
+    XVFB_MANAGER_LOG=""
     fifo=$(mktemp -u)
     mkfifo "$fifo"
     # The server picks a free display itself and writes its number, so that
     # sessions started at the same moment never share one.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
-    local n
     read -r -t 20 n <"$fifo" || n=""
     rm -f "$fifo"
     if [ -z "$n" ]; then
@@ -68,19 +80,18 @@ xvfb_session_start() {
             XVFB_BUS_PID=$(echo "$bus" | sed -n 2p)
         fi
     fi
+    XVFB_MANAGER_LOG=$(mktemp)
     # shellcheck disable=SC2086
-    $command >/dev/null 2>&1 &
+    $command >"$XVFB_MANAGER_LOG" 2>&1 &
     OPENBOX_PID=$!
     # A manager takes the screen a moment after it starts, and some of them
-    # (kwin, mutter) take a few seconds.
-    for _ in $(seq 1 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    # (kwin, mutter) take a few seconds; one that has exited never will.
+    local deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt $deadline ] && kill -0 "$OPENBOX_PID" 2>/dev/null; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        echo "$manager did not take the screen" >&2
-        return 1
-    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 xvfb_session_stop() {
@@ -88,6 +99,7 @@ xvfb_session_stop() {
     wait "${OPENBOX_PID:-}" 2>/dev/null || true
     kill "${XVFB_BUS_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
     wait "${XVFB_PID:-}" 2>/dev/null || true
+    rm -f "${XVFB_MANAGER_LOG:-}"
 }
 
 # True once a window's frame rectangle has been the same on two readings
@@ -119,7 +131,8 @@ xvfb_frame_of() {
 # For test scripts: a scratch folder in $workdir and a private session,
 # both ended with the script, together with the program it started
 # ($app_pid) and any helpers it lists in $extra_pids. A window manager that
-# is not installed ends the script as skipped (status 77), saying so.
+# is not installed ends the script as skipped (status 77), saying so; so
+# does one that the set-up step does not install and that cannot start.
 xvfb_test_session() {
     if ! xvfb_manager_available "${2:-openbox}"; then
         echo "SKIP: ${2:-openbox} is not installed"
@@ -127,5 +140,12 @@ xvfb_test_session() {
     fi
     workdir=$(mktemp -d)
     trap 'kill ${app_pid:-} ${extra_pids:-} 2>/dev/null || true; xvfb_session_stop; rm -rf "$workdir"' EXIT
-    xvfb_session_start "$1" "${2:-openbox}"
+    xvfb_session_start "$1" "${2:-openbox}" && return 0
+    case ${2:-openbox} in
+        openbox | xfwm4 | metacity) exit 1 ;;
+    esac
+    # The desktops' own managers are guests here: one that cannot run on
+    # this machine says so and skips rather than failing the program.
+    echo "SKIP: ${2} could not run on this machine"
+    exit 77
 }
