@@ -26,13 +26,16 @@ xvfb_manager_available() {
     command -v "${command%% *}" >/dev/null 2>&1
 }
 
-# Polls a command every 50 ms for up to 10 seconds.
+# Runs a command every 50 ms until it succeeds, for up to 10 seconds of
+# wall-clock time however long each try takes (a screenshot on a loaded
+# machine can take seconds), and once more at the end.
 poll() {
-    for _ in $(seq 1 200); do
+    local deadline=$((SECONDS + 10))
+    while [ $SECONDS -lt $deadline ]; do
         "$@" && return 0
         sleep 0.05
     done
-    return 1
+    "$@"
 }
 
 xvfb_session_start() {

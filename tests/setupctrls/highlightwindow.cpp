@@ -2,7 +2,9 @@
 // a real display: it prints where its circles are in the window (whose
 // manager may still move it afterwards) and which colour each
 // of their pictures has at one ring pixel, then how long the first popup
-// and the pictures of the largest highlight took.
+// and the pictures of the largest highlight took. Whenever the board moves
+// (it centres itself again when a late resize from the manager arrives),
+// it prints the board's new place in the client area.
 
 #include "jpegloader.h"
 #include "tboardhighlight.h"
@@ -55,6 +57,19 @@ private:
     bool m_Done = false;
 };
 
+class BoardMoveReporter : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move) {
+            const QPoint at = static_cast<QWidget *>(watched)->pos();
+            Print(QStringLiteral("board %1 %2").arg(at.x()).arg(at.y()));
+        }
+        return false;
+    }
+};
+
 H *AddHighlight(TBoardImage *board, const char *name, const QString &title,
                 H::THighlightType type, const QRect &bounds, TRadioPanel *panel)
 {
@@ -91,6 +106,8 @@ int main(int argc, char **argv)
     board->SetStretch(true);
     board->SetPicture(JpegLoader::fromResource(QStringLiteral(":/board.jpg")));
     board->SetMenu(menuBar);
+    BoardMoveReporter boardMoves;
+    board->installEventFilter(&boardMoves);
 
     auto *pullPanel = new TRadioPanel(client);
     pullPanel->setGeometry(600, 152, 153, 121);
@@ -138,6 +155,7 @@ int main(int argc, char **argv)
         Print(QStringLiteral("blank %1 %2").arg(blank.x()).arg(blank.y()));
         const QPoint origin = client->mapTo(&window, QPoint(0, 0));
         Print(QStringLiteral("client %1 %2").arg(origin.x()).arg(origin.y()));
+        Print(QStringLiteral("board %1 %2").arg(board->x()).arg(board->y()));
 
         QStringList times;
         for (int i = 0; i < 5; ++i) {

@@ -24,35 +24,52 @@ fail() {
 xdotool mousemove 1270 1014
 "$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
 app_pid=$!
-poll grep -q '^ready$' "$workdir/out.txt" || fail "the window did not get ready"
+poll grep -qs '^ready$' "$workdir/out.txt" || fail "the window did not get ready"
 
-# The window's manager may move it after it is shown: positions are
-# taken once it has settled, from the window's client origin.
+# The window's manager may move it after it is shown, on a loaded machine
+# even after it looked settled, and a late resize moves the board, which
+# centres itself: positions are kept relative to the window and the board
+# and read again whenever a check depends on them.
 main_window=$(xdotool search --onlyvisible --name '^Highlight fixture$' | head -n1)
 poll xvfb_window_settled "$main_window" || fail "the main window did not settle"
-window_x=$(xwininfo -id "$main_window" | awk '/Absolute upper-left X/{print $4}')
-window_y=$(xwininfo -id "$main_window" | awk '/Absolute upper-left Y/{print $4}')
+read_origin() {
+    window_x=$(xwininfo -id "$main_window" | awk '/Absolute upper-left X/{print $4}')
+    window_y=$(xwininfo -id "$main_window" | awk '/Absolute upper-left Y/{print $4}')
+}
+read_origin
 
 declare -A left top width height ringx ringy idle hot active
 while read -r _ name x y w h _ rx ry _ i _ ho _ a; do
-    left[$name]=$((window_x + x)); top[$name]=$((window_y + y)); width[$name]=$w; height[$name]=$h
-    ringx[$name]=$((window_x + x + rx)); ringy[$name]=$((window_y + y + ry))
+    left[$name]=$x; top[$name]=$y; width[$name]=$w; height[$name]=$h
+    ringx[$name]=$((x + rx)); ringy[$name]=$((y + ry))
     idle[$name]=$i; hot[$name]=$ho; active[$name]=$a
 done < <(grep '^highlight ' "$workdir/out.txt")
 read -r _ blankx blanky < <(grep '^blank ' "$workdir/out.txt")
-blankx=$((window_x + blankx)); blanky=$((window_y + blanky))
 read -r _ client_x client_y < <(grep '^client ' "$workdir/out.txt")
-client_x=$((window_x + client_x)); client_y=$((window_y + client_y))
+read -r _ board_x0 board_y0 < <(grep '^board ' "$workdir/out.txt" | tail -n1)
+
+# The board's place in the client area now, and how far it moved since
+# the circles' places were printed.
+read_board() {
+    read -r _ board_x board_y < <(grep '^board ' "$workdir/out.txt" | tail -n1)
+    moved_x=$((board_x - board_x0)); moved_y=$((board_y - board_y0))
+}
+read_places() { read_origin; read_board; }
+read_places
 away="1270 1014"
 
-centre_of() { echo "$((left[$1] + width[$1] / 2)) $((top[$1] + height[$1] / 2))"; }
+centre_of() {
+    read_places
+    echo "$((window_x + moved_x + left[$1] + width[$1] / 2)) $((window_y + moved_y + top[$1] + height[$1] / 2))"
+}
 
 ring_is() { # name state
     local want
     case $2 in idle) want=${idle[$1]} ;; hot) want=${hot[$1]} ;; active) want=${active[$1]} ;; esac
     import -window root "$workdir/shot.png" 2>/dev/null || return 1
     local got
-    got=$(convert "$workdir/shot.png" -format "%[hex:p{${ringx[$1]},${ringy[$1]}}]" info: 2>/dev/null)
+    read_places
+    got=$(convert "$workdir/shot.png" -format "%[hex:p{$((window_x + moved_x + ringx[$1])),$((window_y + moved_y + ringy[$1]))}]" info: 2>/dev/null)
     [ "${got,,}" = "${want,,}" ]
 }
 
@@ -95,12 +112,11 @@ expect_ring Trim idle
 # Hovering: the popup opens and is the active window. Its frame goes to the
 # panel's designed place (600, 152) moved as the board image moved from
 # (142, 2), in client coordinates used as screen ones.
-board_x=$((left[Pull] - client_x - 60))
-board_y=$((top[Pull] - client_y - 80))
 xdotool mousemove $(centre_of Pull)
 poll popup_shown "$pull" || fail "no popup when the pointer is on the circle"
 expect_ring Pull active
 popup_frame "$pull" || fail "the popup did not settle"
+read_board
 echo "$pull frame at $FX,$FY ${FW}x$FH under $manager"
 [ "$FX,$FY" = "$((board_x + 458)),$((board_y + 150))" ] \
     || fail "$pull frame at $FX,$FY, not at $((board_x + 458)),$((board_y + 150))"
@@ -145,7 +161,8 @@ poll popup_shown "$pull" || fail "no popup before the click"
 xdotool click 1
 xdotool mousemove $away
 stays popup_shown "$pull" || fail "the pinned popup closed"
-xdotool mousemove "$blankx" "$blanky" click 1
+read_origin
+xdotool mousemove $((window_x + blankx)) $((window_y + blanky)) click 1
 expect_ring Pull hot
 wmctrl -c "$pull"
 poll popup_hidden "$pull" || fail "the close box did not close the popup"
@@ -160,6 +177,7 @@ expect_ring Twin active
 # Its panel is designed at (-400, 600): the frame is kept on the screen's
 # left edge.
 popup_frame "Digital/Counter Connector" || fail "the linked popup did not settle"
+read_board
 echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
 [ "$FX,$FY" = "0,$((board_y + 598))" ] || fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
 xdotool mousemove $away
