@@ -63,19 +63,20 @@ centre_of() {
     echo "$((window_x + moved_x + left[$1] + width[$1] / 2)) $((window_y + moved_y + top[$1] + height[$1] / 2))"
 }
 
+# One pixel of the screen, without encoding a whole screenshot (which can
+# take seconds under a compositing manager on a loaded machine).
 ring_is() { # name state
-    local want
+    local want got
     case $2 in idle) want=${idle[$1]} ;; hot) want=${hot[$1]} ;; active) want=${active[$1]} ;; esac
-    import -window root "$workdir/shot.png" 2>/dev/null || return 1
-    local got
     read_places
-    got=$(convert "$workdir/shot.png" -format "%[hex:p{$((window_x + moved_x + ringx[$1])),$((window_y + moved_y + ringy[$1]))}]" info: 2>/dev/null)
+    got=$(import -silent -window root -crop "1x1+$((window_x + moved_x + ringx[$1]))+$((window_y + moved_y + ringy[$1]))" \
+        -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\) .*/\1/p')
     [ "${got,,}" = "${want,,}" ]
 }
 
 expect_ring() { # name state
     poll ring_is "$1" "$2" || fail "the $1 ring does not show its $2 picture"
-    if [ -n "${SHOT_DIR:-}" ]; then cp "$workdir/shot.png" "$SHOT_DIR/$1-$2.png"; fi
+    if [ -n "${SHOT_DIR:-}" ]; then import -window root "$SHOT_DIR/$1-$2.png"; fi
 }
 
 popup_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
