@@ -16,7 +16,7 @@ QImage Uniform(const QSize &size, QRgb colour)
 
 QImage Shaded(QImage image, const QColor &colour, float strength, bool whiteCore)
 {
-    H::ShadeRing(image, colour, strength, whiteCore);
+    RingPictures::ShadeRing(image, colour, strength, whiteCore);
     return image;
 }
 
