@@ -71,31 +71,34 @@ HighlightMenu::HighlightMenu(QMenuBar *bar, TBoardHighlight *highlight)
     }
 }
 
+// Entries and type menus belong to the menu's window, or to the menu
+// itself when it stands alone.
+QWidget *HighlightMenu::Owner() const
+{
+    return m_Bar->parentWidget() ? m_Bar->parentWidget() : m_Bar;
+}
+
+QMenu *HighlightMenu::CreateTypeMenu()
+{
+    const TypeMenuInfo &info = TypeMenu(m_Highlight->HighlightType());
+    auto *menu = new QMenu(QLatin1String(info.caption), Owner());
+    menu->setObjectName(FreeName(Owner(), QLatin1String(info.stem)));
+    QAction *before = nullptr;
+    for (QAction *item : m_Bar->actions()) {
+        if (info.insertBefore.contains(item->text())) {
+            before = item;
+            break;
+        }
+    }
+    m_Bar->insertMenu(before, menu);
+    return menu;
+}
+
 QAction *HighlightMenu::CreateEntry(QMenu *menu)
 {
     TBoardHighlight *highlight = m_Highlight;
-    // Entries and type menus belong to the menu's window, or to the menu
-    // itself when it stands alone.
-    QWidget *owner = m_Bar->parentWidget() ? m_Bar->parentWidget() : m_Bar;
-    if (!menu) {
-        const TypeMenuInfo &info = TypeMenu(highlight->HighlightType());
-        menu = new QMenu(QLatin1String(info.caption), owner);
-        menu->setObjectName(FreeName(owner, QLatin1String(info.stem)));
-        QAction *before = nullptr;
-        for (QAction *item : m_Bar->actions()) {
-            if (info.insertBefore.contains(item->text())) {
-                before = item;
-                break;
-            }
-        }
-        m_Bar->insertMenu(before, menu);
-        m_TypeMenu = menu;
-    }
-    if (highlight->Title().isEmpty())
-        return nullptr;
-
-    auto *entry = new QAction(highlight->Title(), owner);
-    entry->setObjectName(FreeName(owner, highlight->TitleIdent()));
+    auto *entry = new QAction(highlight->Title(), Owner());
+    entry->setObjectName(FreeName(Owner(), highlight->TitleIdent()));
     entry->setCheckable(true);
     entry->setData(QVariant::fromValue<QObject *>(highlight));
     QObject::connect(entry, &QAction::triggered, highlight, [highlight, entry] {
@@ -114,9 +117,11 @@ void HighlightMenu::Build()
 {
     if (m_TypeMenu && m_EntryMenu == m_TypeMenu)
         return;
-    if (QAction *entry = CreateEntry(m_TypeMenu)) {
+    if (!m_TypeMenu)
+        m_TypeMenu = CreateTypeMenu();
+    if (!m_Highlight->Title().isEmpty()) {
+        m_Entry = CreateEntry(m_TypeMenu);
         m_EntryMenu = m_TypeMenu;
-        m_Entry = entry;
     }
 }
 

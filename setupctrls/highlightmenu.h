@@ -4,6 +4,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class TBoardHighlight;
 
 // A highlight's place in the board image's menu bar: one top-level menu per
@@ -30,6 +31,8 @@ public:
     TBoardHighlight *Neighbour(int step) const;
 
 private:
+    QWidget *Owner() const;
+    QMenu *CreateTypeMenu();
     QAction *CreateEntry(QMenu *menu);
 
     QMenuBar *m_Bar;

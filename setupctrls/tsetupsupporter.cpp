@@ -344,7 +344,8 @@ void TSetupSupporter::StopCalibration()
             if (!button)
                 continue;
             disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-            connect(button, &QAbstractButton::clicked, this, [this, button] { emit startButtonClick(button); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, button] { emit startButtonClick(button); });
             button->setText(QStringLiteral("Start"));
         }
     }

@@ -382,7 +382,8 @@ void tst_TPopupForm::activationReachesTheLinkedSet()
     BoardFixture fixture;
     TRadioPanel *panel = fixture.AddPanel("Panel", QRect(600, 300, 242, 9));
     QList<QPair<QString, QObject *>> calls;
-    connect(panel, &TRadioPanel::activated, this, [&calls](QObject *sender) { calls.append({ "activate", sender }); });
+    connect(panel, &TRadioPanel::activated, this,
+            [&calls](QObject *sender) { calls.append({ "activate", sender }); });
     connect(panel, &TRadioPanel::deactivated, this,
             [&calls](QObject *sender) { calls.append({ "deactivate", sender }); });
     H *first = fixture.Add("&Digital", H::htOptions, QRect(20, 200, 65, 65), panel);
