@@ -34,13 +34,14 @@ namespace {
 constexpr int WatchInterval = 40;
 
 // The column below the panel, top to bottom: a gap, the text box, a gap as
-// wide as the margin, the row of buttons and the status line.
+// wide as the margin, the row of buttons and the status line. The text box
+// is as high as the panel asks; the rest is fixed.
 constexpr int PanelGap = 1;
 constexpr int Margin = 6;
 constexpr int ButtonWidth = 58;
 constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 19;
-constexpr int ColumnBelowPanel = PanelGap + Margin + ButtonHeight + StatusHeight;
+constexpr int FixedBelowPanel = PanelGap + Margin + ButtonHeight + StatusHeight;
 
 // Outer sizes, frame and caption included. A popup without a panel is
 // first given a text box of the panel's default height, the buttons with
@@ -162,7 +163,7 @@ void TPopupForm::TakePanel(TRadioPanel *panel)
     connect(this, &TPopupForm::activated, panel, &TRadioPanel::activated);
     connect(this, &TPopupForm::deactivated, panel, &TRadioPanel::deactivated);
     panel->move(0, 0);
-    resize(panel->width(), panel->height() + panel->MemoHeight() + ColumnBelowPanel);
+    resize(panel->width(), panel->height() + panel->MemoHeight() + FixedBelowPanel);
     // A widget given another parent is hidden; it is shown in its new one.
     panel->setParent(this);
     panel->show();
