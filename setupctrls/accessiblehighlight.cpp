@@ -4,13 +4,6 @@
 
 namespace {
 
-QAccessibleInterface *Factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TBoardHighlight"))
-        return new AccessibleHighlight(static_cast<TBoardHighlight *>(object));
-    return nullptr;
-}
-
 QString KindText(const TBoardHighlight *highlight)
 {
     switch (highlight->HighlightType()) {
@@ -27,14 +20,13 @@ QString KindText(const TBoardHighlight *highlight)
 } // namespace
 
 AccessibleHighlight::AccessibleHighlight(TBoardHighlight *highlight)
-    : QAccessibleWidget(highlight, QAccessible::Button)
+    : AccessibleControl(highlight)
 {
 }
 
 void AccessibleHighlight::Install()
 {
-    static const bool installed = (QAccessible::installFactory(Factory), true);
-    Q_UNUSED(installed);
+    InstallFor<AccessibleHighlight, TBoardHighlight>();
 }
 
 TBoardHighlight *AccessibleHighlight::Highlight() const
@@ -42,37 +34,19 @@ TBoardHighlight *AccessibleHighlight::Highlight() const
     return static_cast<TBoardHighlight *>(widget());
 }
 
-QString AccessibleHighlight::text(QAccessible::Text t) const
+QString AccessibleHighlight::Name() const
 {
-    switch (t) {
-    case QAccessible::Name:
-        if (!widget()->accessibleName().isEmpty())
-            return widget()->accessibleName();
-        return Highlight()->PlainTitle();
-    case QAccessible::Description:
-        if (!widget()->accessibleDescription().isEmpty())
-            return widget()->accessibleDescription();
-        return KindText(Highlight());
-    default:
-        return QAccessibleWidget::text(t);
-    }
+    return Highlight()->PlainTitle();
 }
 
-QStringList AccessibleHighlight::actionNames() const
+QString AccessibleHighlight::Description() const
 {
-    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    if (!widget()->accessibleDescription().isEmpty())
+        return widget()->accessibleDescription();
+    return KindText(Highlight());
 }
 
-// Pressing does what pointing at the circle, clicking it and moving away
-// does: the popup opens, pinned, and takes the keyboard focus.
-void AccessibleHighlight::doAction(const QString &actionName)
+void AccessibleHighlight::Press()
 {
-    if (actionName != pressAction()) {
-        QAccessibleWidget::doAction(actionName);
-        return;
-    }
-    TBoardHighlight *highlight = Highlight();
-    highlight->HandleMouseEnter(false);
-    highlight->Click();
-    highlight->HandleMouseLeave(false);
+    Highlight()->PointClickAndLeave(false);
 }

@@ -1,7 +1,7 @@
 #ifndef ACCESSIBLEHIGHLIGHT_H
 #define ACCESSIBLEHIGHLIGHT_H
 
-#include <QAccessibleWidget>
+#include "accessiblecontrol.h"
 
 class TBoardHighlight;
 
@@ -9,7 +9,7 @@ class TBoardHighlight;
 // after the spot, described by its kind ("setting", "feature" or
 // "calibration"), whose press opens and pins the spot's popup. A name or
 // description that the page gives the circle takes precedence.
-class AccessibleHighlight : public QAccessibleWidget
+class AccessibleHighlight : public AccessibleControl
 {
 public:
     explicit AccessibleHighlight(TBoardHighlight *highlight);
@@ -17,9 +17,10 @@ public:
     // Makes every highlight answer through this class; harmless to repeat.
     static void Install();
 
-    QString text(QAccessible::Text t) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString &actionName) override;
+protected:
+    QString Name() const override;
+    QString Description() const override;
+    void Press() override;
 
 private:
     TBoardHighlight *Highlight() const;

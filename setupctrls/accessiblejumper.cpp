@@ -2,13 +2,6 @@
 
 namespace {
 
-QAccessibleInterface *Factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TThreeJumper"))
-        return new AccessibleJumper(static_cast<TThreeJumper *>(object));
-    return nullptr;
-}
-
 // The first and last pins of the unturned drawing are its left and right
 // ones; turning the drawing moves them to where the user sees them.
 QString CapPosition(TThreeJumper::TOrientationType orientation, TThreeJumper::TJumperState state)
@@ -37,14 +30,13 @@ QString CapPosition(TThreeJumper::TOrientationType orientation, TThreeJumper::TJ
 } // namespace
 
 AccessibleJumper::AccessibleJumper(TThreeJumper *jumper)
-    : QAccessibleWidget(jumper, QAccessible::Button)
+    : AccessibleControl(jumper)
 {
 }
 
 void AccessibleJumper::Install()
 {
-    static const bool installed = (QAccessible::installFactory(Factory), true);
-    Q_UNUSED(installed);
+    InstallFor<AccessibleJumper, TThreeJumper>();
 }
 
 TThreeJumper *AccessibleJumper::Jumper() const
@@ -52,29 +44,17 @@ TThreeJumper *AccessibleJumper::Jumper() const
     return static_cast<TThreeJumper *>(widget());
 }
 
-QString AccessibleJumper::text(QAccessible::Text t) const
+QString AccessibleJumper::Name() const
 {
-    switch (t) {
-    case QAccessible::Name:
-        if (!widget()->accessibleName().isEmpty())
-            return widget()->accessibleName();
-        return QStringLiteral("Jumper");
-    case QAccessible::Description:
-        return CapPosition(Jumper()->Orientation(), Jumper()->JumperState());
-    default:
-        return QAccessibleWidget::text(t);
-    }
+    return QStringLiteral("Jumper");
 }
 
-QStringList AccessibleJumper::actionNames() const
+QString AccessibleJumper::Description() const
 {
-    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    return CapPosition(Jumper()->Orientation(), Jumper()->JumperState());
 }
 
-void AccessibleJumper::doAction(const QString &actionName)
+void AccessibleJumper::Press()
 {
-    if (actionName == pressAction())
-        Jumper()->Click();
-    else
-        QAccessibleWidget::doAction(actionName);
+    Jumper()->Click();
 }

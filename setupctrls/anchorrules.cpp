@@ -1,6 +1,7 @@
 #include "anchorrules.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <cstdlib>
@@ -102,9 +103,10 @@ void AnchorRules::Place()
           m_Parent->width(), left, width);
     Apply(m_Anchors & akTop, m_Anchors & akBottom, m_Rules.y(), m_OriginalParentSize.height(),
           m_Parent->height(), top, height);
-    m_Placing = true;
-    m_Child->setGeometry(left, top, qMax(width, 0), qMax(height, 0));
-    m_Placing = false;
+    {
+        const QScopedValueRollback placing(m_Placing, true);
+        m_Child->setGeometry(left, top, qMax(width, 0), qMax(height, 0));
+    }
     m_Placed = m_Child->geometry();
 }
 

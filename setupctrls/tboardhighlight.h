@@ -1,22 +1,20 @@
 #ifndef TBOARDHIGHLIGHT_H
 #define TBOARDHIGHLIGHT_H
 
+#include "ringpictures.h"
 #include "tgraphiccontrol.h"
+#include "tpopupform.h"
 #include "tradiopanel.h"
 
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMenuBar>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-
-class QAction;
-class QMenu;
-class QMenuBar;
-class TPopupForm;
+class TBoardImage;
 
 // A glowing elliptical ring over the board photograph that marks one spot.
 // Pointing at it lights it and opens its popup; clicking it keeps the popup
@@ -48,24 +46,23 @@ public:
 
     const QString &PlainTitle() const { return m_PlainTitle; }
     const QString &TitleIdent() const { return m_TitleIdent; }
-    QColor RingColor() const { return m_RingColor; }
-    float IdleStrength() const { return m_IdleStrength; }
-    float ActiveStrength() const { return m_ActiveStrength; }
-    float HotStrength() const { return m_HotStrength; }
-    const QImage &IdleBitmap() const { return m_IdleBitmap; }
-    const QImage &ActiveBitmap() const { return Shaded(m_ActiveBitmap, m_DeferredActive); }
-    const QImage &HotBitmap() const { return Shaded(m_HotBitmap, m_DeferredHot); }
+    QColor RingColor() const { return m_Look.color; }
+    float IdleStrength() const { return m_Look.idleStrength; }
+    float ActiveStrength() const { return m_Look.activeStrength; }
+    float HotStrength() const { return m_Look.hotStrength; }
+    const QImage &IdleBitmap() const { return m_Pictures.Idle(); }
+    const QImage &ActiveBitmap() const { return m_Pictures.Active(); }
+    const QImage &HotBitmap() const { return m_Pictures.Hot(); }
     bool Lit() const { return m_Lit; }
     bool PopupActive() const { return m_PopupActive; }
     bool Pinned() const { return m_Pinned; }
     bool Prepared() const { return m_Prepared; }
     TPopupForm *Popup() const { return m_Popup; }
     QMenuBar *BoardMenu() const { return m_BoardMenu; }
+    // The parent when it is exactly a board image, which a derived class is
+    // not; none otherwise.
+    TBoardImage *BoardImage() const;
 
-    // Mixes the ring into a bitmap of the control's size. The weights are
-    // 32-bit floats and each channel is rounded to the nearest integer,
-    // halves to even, so the pictures come out the same on every machine.
-    static void ShadeRing(QImage &bitmap, const QColor &color, float strength, bool whiteCore);
     void BuildPictures();
 
     // Pointer notifications; relayed ones come from a linked highlight and
@@ -73,6 +70,9 @@ public:
     void HandleMouseEnter(bool relayed);
     void HandleMouseLeave(bool relayed);
     void Click() override;
+    // What pointing at the circle, clicking it and moving away does: the
+    // popup opens, pinned, and takes the keyboard focus.
+    void PointClickAndLeave(bool relayed);
     void SetPopupActive(bool active, bool relay);
     void Unlight();
 
@@ -88,56 +88,31 @@ public:
     void NextClick();
     void DoneClick();
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
-    bool ParentIsBoardImage() const;
+    // Siblings with equal Title and HighlightType are linked.
+    bool IsLinkedWith(const TBoardHighlight *other) const;
     QList<TBoardHighlight *> LinkedHighlights() const;
-    std::function<QImage()> PictureBeneath() const;
     void PreparePictures();
-    QString TypeMenuCaption() const;
-    QAction *FindMenuEntry(QMenu **menu = nullptr) const;
-    QAction *CreateMenuEntry(QWidget *owner);
     void Walk(int step);
 
-    // A picture that has not been shaded yet: what lay beneath the control
-    // and the look it had when the idle picture was made.
-    struct DeferredPicture
-    {
-        std::function<QImage()> beneath;
-        QColor color;
-        float strength;
-        bool whiteCore;
-    };
-    static const QImage &Shaded(QImage &picture, std::optional<DeferredPicture> &deferred);
-
-    QImage m_IdleBitmap;
-    // The active and hot pictures are shaded when they are first shown or
-    // asked for, which for most circles is never during start-up; they come
-    // out exactly as if they had been shaded with the idle one.
-    mutable QImage m_ActiveBitmap;
-    mutable QImage m_HotBitmap;
-    mutable std::optional<DeferredPicture> m_DeferredActive;
-    mutable std::optional<DeferredPicture> m_DeferredHot;
-    float m_IdleStrength = 0;
-    float m_ActiveStrength = 0;
-    float m_HotStrength = 0;
-    QColor m_RingColor;
+    RingLook m_Look;
+    RingPictures m_Pictures;
     THighlightType m_HighlightType = htOptions;
     bool m_Lit = false;
-    TPopupForm *m_Popup = nullptr;
+    QPointer<TPopupForm> m_Popup;
     QString m_Title;
     QString m_PlainTitle;
     QString m_TitleIdent;
-    QMenuBar *m_BoardMenu = nullptr;
+    QPointer<QMenuBar> m_BoardMenu;
     bool m_Prepared = false;
     bool m_CreatePopup = true;
     bool m_Pinned = false;
-    TRadioPanel *m_RadioPanel = nullptr;
+    QPointer<TRadioPanel> m_RadioPanel;
     bool m_PopupActive = false;
 };
 

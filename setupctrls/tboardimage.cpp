@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <utility>
@@ -107,6 +108,16 @@ void TBoardImage::SetAutoSize(bool value)
         if (CanAutoSize(w, h))
             resize(w, h);
     }
+}
+
+TBoardHighlight *TBoardImage::First() const
+{
+    return m_First;
+}
+
+void TBoardImage::SetFirst(TBoardHighlight *highlight)
+{
+    m_First = highlight;
 }
 
 QPoint TBoardImage::PlacedPosition() const
@@ -240,12 +251,8 @@ bool TBoardImage::event(QEvent *event)
 {
     if (event->type() != ActivateFirstEvent::WM_ACTIVATEFIRST)
         return QWidget::event(event);
-    if (m_First) {
-        const bool relayed = static_cast<ActivateFirstEvent *>(event)->WParam == 1;
-        m_First->HandleMouseEnter(relayed);
-        m_First->Click();
-        m_First->HandleMouseLeave(relayed);
-    }
+    if (m_First)
+        m_First->PointClickAndLeave(static_cast<ActivateFirstEvent *>(event)->WParam == 1);
     return true;
 }
 
@@ -266,9 +273,7 @@ void TBoardImage::paintEvent(QPaintEvent *)
             QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     }
 
-    const bool savedPaintInProgress = m_PaintInProgress;
-    m_PaintInProgress = true;
+    QScopedValueRollback paintInProgress(m_PaintInProgress, true);
     QPainter painter(this);
     DrawPicture(painter, devicePixelRatioF());
-    m_PaintInProgress = savedPaintInProgress;
 }

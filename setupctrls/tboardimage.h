@@ -2,11 +2,12 @@
 #define TBOARDIMAGE_H
 
 #include <QImage>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
-class QMenuBar;
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
@@ -50,8 +51,8 @@ public:
     bool AutoSize() const { return m_AutoSize; }
     void SetAutoSize(bool value);
 
-    TBoardHighlight *First() const { return m_First; }
-    void SetFirst(TBoardHighlight *highlight) { m_First = highlight; }
+    TBoardHighlight *First() const;
+    void SetFirst(TBoardHighlight *highlight);
     QMenuBar *Menu() const { return m_Menu; }
     void SetMenu(QMenuBar *menu) { m_Menu = menu; }
     bool CenterOnForm() const { return m_CenterOnForm; }
@@ -113,10 +114,10 @@ private:
     bool m_PaintInProgress = false;
     double m_AspectRatio = 1.0;
     bool m_Scale = true;
-    QMenuBar *m_Menu = nullptr;
+    QPointer<QMenuBar> m_Menu;
     bool m_CenterOnForm = true;
     bool m_OriginSaved = false;
-    TBoardHighlight *m_First = nullptr;
+    QPointer<TBoardHighlight> m_First;
     int m_OriginLeft = 0;
     int m_OriginTop = 0;
     bool m_AutoSize = true;

@@ -3,12 +3,15 @@
 #include "anchorrules.h"
 #include "pointerposition.h"
 #include "tboardhighlight.h"
+#include "tboardimage.h"
+#include "tradiopanel.h"
 #include "windowframe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimerEvent>
 
@@ -29,6 +32,28 @@ namespace {
 
 // How often a pointer that went onto the frame is looked at.
 constexpr int WatchInterval = 40;
+
+// The column below the panel, top to bottom: a gap, the text box, a gap as
+// wide as the margin, the row of buttons and the status line. The text box
+// is as high as the panel asks; the rest is fixed.
+constexpr int PanelGap = 1;
+constexpr int Margin = 6;
+constexpr int ButtonWidth = 58;
+constexpr int ButtonHeight = 25;
+constexpr int StatusHeight = 19;
+constexpr int FixedBelowPanel = PanelGap + Margin + ButtonHeight + StatusHeight;
+
+// Outer sizes, frame and caption included. A popup without a panel is
+// first given a text box of the panel's default height, the buttons with
+// their gaps and the caption, and the status line. No popup is made
+// smaller than the minimum, which is also where the user can shrink it to.
+constexpr int PanelFreeChrome = 64;
+constexpr QSize PanelFreeOuterSize(TRadioPanel::DefaultWidth,
+                                   TRadioPanel::DefaultMemoHeight + PanelFreeChrome + StatusHeight);
+constexpr QSize MinimumOuterSize(TRadioPanel::DefaultWidth, 122);
+
+// A popup without a panel goes this far below the board image.
+constexpr int BelowBoard = 38;
 
 } // namespace
 
@@ -106,6 +131,95 @@ bool TPopupForm::PointerInside() const
     return OuterGeometry().contains(PointerPosition::Current());
 }
 
+void TPopupForm::Build(TRadioPanel *panel)
+{
+    int memoHeight = TRadioPanel::DefaultMemoHeight;
+    std::optional<QPoint> panelPlace;
+    if (panel) {
+        memoHeight = panel->MemoHeight();
+        panelPlace = panel->pos();
+        TakePanel(panel);
+    } else {
+        SetOuterSize(PanelFreeOuterSize);
+    }
+
+    setWindowTitle(m_OwnerHighlight->PlainTitle());
+    SetOuterSize(OuterSize().expandedTo(MinimumOuterSize));
+    SetMinimumOuterSize(OuterSize());
+    SetTag(int(m_OwnerHighlight->HighlightType()));
+
+    const QPoint place = DesignedPlace(panelPlace);
+    CreateControls(memoHeight);
+    if (panel)
+        m_StatusMemo->setPlainText(panel->Lines().join(u'\n'));
+    KeepOnScreen(place);
+}
+
+// The panel comes to the top left and the client area is sized to it and
+// the column below it. It is never given back.
+void TPopupForm::TakePanel(TRadioPanel *panel)
+{
+    m_Panel = panel;
+    connect(this, &TPopupForm::activated, panel, &TRadioPanel::activated);
+    connect(this, &TPopupForm::deactivated, panel, &TRadioPanel::deactivated);
+    panel->move(0, 0);
+    resize(panel->width(), panel->height() + panel->MemoHeight() + FixedBelowPanel);
+    // A widget given another parent is hidden; it is shown in its new one.
+    panel->setParent(this);
+    panel->show();
+    AnchorRules::Set(panel, panel->FinalAnchors());
+    panel->SetInPopup(true);
+}
+
+// The panel's designed place on the main window, moved as far as the board
+// image has moved since its first paint. These client coordinates are used
+// unchanged as the frame's place on the screen. A window that has changed
+// size since the board's last paint has not moved the board yet; the popup
+// goes where the board is about to be. Without a panel the popup goes below
+// the board.
+QPoint TPopupForm::DesignedPlace(const std::optional<QPoint> &panelPlace) const
+{
+    const QWidget *parent = m_OwnerHighlight->parentWidget();
+    QRect parentRect = parent ? parent->geometry() : QRect();
+    QPoint shift;
+    if (const TBoardImage *board = m_OwnerHighlight->BoardImage()) {
+        parentRect.moveTopLeft(board->PlacedPosition());
+        shift = QPoint(board->OriginLeft(), board->OriginTop()) - panelPlace.value_or(QPoint());
+    }
+    if (!panelPlace)
+        shift = QPoint(0, -(parentRect.height() + BelowBoard));
+    return parentRect.topLeft() - shift;
+}
+
+// Kept on the screen by its frame, but never shrunk: a popup larger than
+// the screen ends with a negative Left or Top.
+void TPopupForm::KeepOnScreen(QPoint place)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize size = OuterSize();
+    if (place.x() < 0)
+        place.setX(0);
+    else if (place.x() + size.width() > screen.width())
+        place.setX(screen.width() - size.width());
+    if (place.y() < 0)
+        place.setY(0);
+    else if (place.y() + size.height() > screen.height())
+        place.setY(screen.height() - size.height());
+    PlaceOuter(place);
+}
+
+// A shown popup is the active window; window managers may leave a new tool
+// window inactive unless it asks.
+void TPopupForm::ShowActive()
+{
+    show();
+    activateWindow();
+    if (m_Panel)
+        m_Panel->setFocus();
+    else
+        m_DoneButton->setFocus();
+}
+
 void TPopupForm::CreateControls(int memoHeight)
 {
     const int cw = width();
@@ -114,28 +228,28 @@ void TPopupForm::CreateControls(int memoHeight)
     m_PopupStatus = new QStatusBar(this);
     m_PopupStatus->setObjectName(QStringLiteral("PopupStatus"));
     m_PopupStatus->setSizeGripEnabled(false);
-    m_PopupStatus->setGeometry(0, ch - 19, cw, 19);
+    m_PopupStatus->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
     AnchorRules::Set(m_PopupStatus, akLeft | akRight | akBottom);
 
     const auto button = [this, ch](const char *name, const QString &caption, int left,
                                    TAnchors anchors, void (TBoardHighlight::*handler)()) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(left, ch - 44, 58, 25);
+        b->setGeometry(left, ch - StatusHeight - ButtonHeight, ButtonWidth, ButtonHeight);
         AnchorRules::Set(b, anchors);
         connect(b, &QPushButton::clicked, m_OwnerHighlight, handler);
         return b;
     };
-    m_PreviousButton = button("PreviousButton", QStringLiteral("Previous"), 6, akLeft | akBottom,
+    m_PreviousButton = button("PreviousButton", QStringLiteral("Previous"), Margin, akLeft | akBottom,
                               &TBoardHighlight::PreviousClick);
-    m_NextButton = button("NextButton", QStringLiteral("Next"), (cw - 58) / 2, akBottom,
+    m_NextButton = button("NextButton", QStringLiteral("Next"), (cw - ButtonWidth) / 2, akBottom,
                           &TBoardHighlight::NextClick);
-    m_DoneButton = button("DoneButton", QStringLiteral("Done"), cw - 64, akRight | akBottom,
+    m_DoneButton = button("DoneButton", QStringLiteral("Done"), cw - Margin - ButtonWidth, akRight | akBottom,
                           &TBoardHighlight::DoneClick);
 
     m_StatusMemo = new QPlainTextEdit(this);
     m_StatusMemo->setObjectName(QStringLiteral("StatusMemo"));
-    m_StatusMemo->setGeometry(6, m_DoneButton->y() - 6 - memoHeight, cw - 12, memoHeight);
+    m_StatusMemo->setGeometry(Margin, m_DoneButton->y() - Margin - memoHeight, cw - 2 * Margin, memoHeight);
     m_StatusMemo->setReadOnly(true);
     m_StatusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AnchorRules::Set(m_StatusMemo, akLeft | akTop | akRight | akBottom);
@@ -154,7 +268,7 @@ void TPopupForm::CreateControls(int memoHeight)
     m_StatusMemo->show();
 }
 
-// Activation is reported to the owner highlight and the panel's handlers
+// Activation is reported to the owner highlight and through the signals
 // only; the standard handling is skipped, so that the keyboard focus in
 // the popup is placed where the highlight puts it and nowhere else.
 bool TPopupForm::event(QEvent *event)
@@ -162,9 +276,10 @@ bool TPopupForm::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
         m_OwnerHighlight->SetPopupActive(active, true);
-        const TNotifyEvent &handler = active ? OnActivate : OnDeactivate;
-        if (handler)
-            handler(this);
+        if (active)
+            emit activated(this);
+        else
+            emit deactivated(this);
         return true;
     }
     return QWidget::event(event);
@@ -211,7 +326,6 @@ void TPopupForm::timerEvent(QTimerEvent *event)
 
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    if (OnClose)
-        OnClose(this);
+    emit closed(this);
     event->accept();
 }

@@ -4,16 +4,17 @@
 #include <QBasicTimer>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class TBoardHighlight;
+class TRadioPanel;
 
 // The small window that a highlight opens over the main window: its radio
 // panel, a read-only text box, Previous, Next and Done and a status line.
@@ -24,8 +25,6 @@ class TPopupForm : public QWidget
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     explicit TPopupForm(TBoardHighlight *owner);
 
     TBoardHighlight *OwnerHighlight() const { return m_OwnerHighlight; }
@@ -52,15 +51,24 @@ public:
     // The window's frame on the screen as it is now.
     QRect OuterGeometry() const;
 
-    // The status line, the three buttons and the text box, laid out on the
-    // client area as it is sized now, with memoHeight for the text box.
-    void CreateControls(int memoHeight);
-
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
-    TNotifyEvent OnClose;
+    // Lays the popup out once, before it is first shown: takes the panel
+    // over from the main window for good and sizes itself around it (or
+    // takes its plain size without one), names itself after its owner, makes
+    // its controls and puts itself where the panel was designed, moved as
+    // far as the board image has moved, and on the screen.
+    void Build(TRadioPanel *panel);
+    // Shows the popup as the active window, with the keyboard focus on its
+    // panel, or on Done when it has none.
+    void ShowActive();
 
     void setVisible(bool visible) override;
+
+signals:
+    // Raised with the popup as the sender when it becomes the active window
+    // and when it stops being it, and when it is closed, before it hides.
+    void activated(QObject *sender);
+    void deactivated(QObject *sender);
+    void closed(QObject *sender);
 
 protected:
     bool event(QEvent *event) override;
@@ -71,6 +79,10 @@ protected:
 
 private:
     QMargins FrameMargins() const;
+    void TakePanel(TRadioPanel *panel);
+    QPoint DesignedPlace(const std::optional<QPoint> &panelPlace) const;
+    void CreateControls(int memoHeight);
+    void KeepOnScreen(QPoint place);
     void WatchPointer();
     bool PointerInside() const;
 
@@ -80,6 +92,7 @@ private:
     QBasicTimer m_PointerWatch;
 
     TBoardHighlight *m_OwnerHighlight;
+    QPointer<TRadioPanel> m_Panel;
     bool m_CloseOnLeave = false;
     int m_Tag = 0;
     QStatusBar *m_PopupStatus = nullptr;

@@ -9,7 +9,7 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    resize(194, 100);
+    resize(DefaultWidth, DefaultHeight);
     hide();
 }
 

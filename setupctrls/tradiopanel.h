@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 // An invisible container for what a highlight's popup shows about one spot
 // of the board: an explanatory text and whatever controls are placed on it.
 // The first popup built for it takes it over and shows it at its top left;
@@ -20,8 +18,10 @@ class TRadioPanel : public QWidget
     Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
 
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-    using TRadioPanelChangeEvent = std::function<void(QObject *sender)>;
+    // The size a new panel has, and the height of the text box below it.
+    static constexpr int DefaultWidth = 194;
+    static constexpr int DefaultHeight = 100;
+    static constexpr int DefaultMemoHeight = 58;
 
     explicit TRadioPanel(QWidget *parent = nullptr);
 
@@ -38,16 +38,19 @@ public:
     bool InPopup() const { return m_InPopup; }
     void SetInPopup(bool value) { m_InPopup = value; }
 
-    // Stored for the popup, which copies them when it is built; the panel
-    // raises none of them itself.
-    TRadioPanelChangeEvent OnRadioChange;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
+signals:
+    // The panel raises none of these itself: the popup that takes it over
+    // raises activated and deactivated, with itself as the sender, when it
+    // becomes the active window and when it stops being it. radioChanged is
+    // there for hosts to connect to; nothing raises it.
+    void radioChanged(QObject *sender);
+    void activated(QObject *sender);
+    void deactivated(QObject *sender);
 
 private:
     bool m_RadioEnabled = false;
     QStringList m_Lines;
-    int m_MemoHeight = 58;
+    int m_MemoHeight = DefaultMemoHeight;
     TAnchors m_FinalAnchors = akLeft | akTop;
     bool m_InPopup = false;
 };

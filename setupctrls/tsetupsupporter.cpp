@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -133,10 +134,12 @@ QObject *TSetupSupporter::TimerWindow() const
     return m_TimerWindow;
 }
 
-void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler)
+// A receiver that joins the calibration passes restarts the timer, so that
+// the first pass it hears comes a full interval after it joined.
+void TSetupSupporter::connectNotify(const QMetaMethod &signal)
 {
-    m_OnBeginCalib = std::move(handler);
-    UpdateTimer();
+    if (signal == QMetaMethod::fromSignal(&TSetupSupporter::beginCalib))
+        UpdateTimer();
 }
 
 void TSetupSupporter::ApplicationIdle(QObject *, bool &)
@@ -282,8 +285,7 @@ void TSetupSupporter::TimerTick()
         return;
     }
 
-    if (m_OnBeginCalib)
-        m_OnBeginCalib(this);
+    emit beginCalib(this);
 
     if (!m_OnGetCalibString) {
         SetCalibrating(false);
@@ -342,10 +344,8 @@ void TSetupSupporter::StopCalibration()
             if (!button)
                 continue;
             disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-            if (m_OnStartButtonClick) {
-                connect(button, &QAbstractButton::clicked, button,
-                        [handler = m_OnStartButtonClick, button] { handler(button); });
-            }
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, button] { emit startButtonClick(button); });
             button->setText(QStringLiteral("Start"));
         }
     }

@@ -17,7 +17,6 @@ class THelpForm;
 class TPCIForm;
 class TTechForm;
 
-using TNotifyEvent = std::function<void(QObject *sender)>;
 // The line to list for one installed card; an empty text lists nothing.
 using TPCIEvent = std::function<QString(QObject *sender, int32_t cardIndex)>;
 // The reading of one channel. The handler clears itsAllBad when its channel
@@ -101,16 +100,10 @@ public:
     bool bSeries() const { return m_bSeries; }
     void SetbSeries(bool value) { m_bSeries = value; }
 
-    const TNotifyEvent &OnBeginCalib() const { return m_OnBeginCalib; }
-    void SetOnBeginCalib(TNotifyEvent handler);
     const TPCIEvent &OnGetCardString() const { return m_OnGetCardString; }
     void SetOnGetCardString(TPCIEvent handler) { m_OnGetCardString = std::move(handler); }
     const TCalibEvent &OnGetCalibString() const { return m_OnGetCalibString; }
     void SetOnGetCalibString(TCalibEvent handler) { m_OnGetCalibString = std::move(handler); }
-    const TNotifyEvent &OnStopButtonClick() const { return m_OnStopButtonClick; }
-    void SetOnStopButtonClick(TNotifyEvent handler) { m_OnStopButtonClick = std::move(handler); }
-    const TNotifyEvent &OnStartButtonClick() const { return m_OnStartButtonClick; }
-    void SetOnStartButtonClick(TNotifyEvent handler) { m_OnStartButtonClick = std::move(handler); }
 
     bool ShowHelpPending() const { return m_ShowHelpPending; }
     bool Calibrating() const { return m_Calibrating; }
@@ -147,6 +140,19 @@ public:
     // the real timers.
     static void SetTimerStarter(TimerStarter starter);
 
+signals:
+    // Raised with the supporter as the sender at the start of each
+    // calibration pass.
+    void beginCalib(QObject *sender);
+    // For hosts to connect to; nothing raises it.
+    void stopButtonClick(QObject *sender);
+    // Raised with the button as the sender when a display's button is
+    // clicked after StopCalibration has turned it back into Start.
+    void startButtonClick(QObject *sender);
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     class TTimerWindow;
 
@@ -163,12 +169,9 @@ private:
     bool m_bSeries = true;
     TPCIEvent m_OnGetCardString;
     TCalibEvent m_OnGetCalibString;
-    TNotifyEvent m_OnStopButtonClick;
-    TNotifyEvent m_OnStartButtonClick;
     bool m_ShowHelpPending = false;
     bool m_Calibrating = false;
     TTimerWindow *m_TimerWindow = nullptr;
-    TNotifyEvent m_OnBeginCalib;
     QLabel *m_HeaderLabel = nullptr;
     TPCIForm *m_PCIForm = nullptr;
     THelpForm *m_HelpForm = nullptr;

@@ -45,7 +45,7 @@ bool PixelDoubled(const QImage &image)
 
 QImage Shaded(QImage image, const QColor &colour, float strength, bool whiteCore)
 {
-    H::ShadeRing(image, colour, strength, whiteCore);
+    RingPictures::ShadeRing(image, colour, strength, whiteCore);
     return image;
 }
 

@@ -1,4 +1,4 @@
-#include "tboardhighlight.h"
+#include "ringpictures.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -7,7 +7,7 @@
 
 namespace {
 
-// The ring worked out pixel by pixel the plain way. TBoardHighlight::ShadeRing
+// The ring worked out pixel by pixel the plain way. RingPictures::ShadeRing
 // takes shortcuts for speed and must give exactly these pixels.
 void ReferenceRing(QImage &bitmap, const QColor &color, float strength, bool whiteCore)
 {
@@ -124,7 +124,7 @@ void tst_ShadeRing::sameAsThePlainComputation()
     QImage expected = beneath;
     ReferenceRing(expected, colour, strength, whiteCore);
     QImage shaded = beneath;
-    TBoardHighlight::ShadeRing(shaded, colour, strength, whiteCore);
+    RingPictures::ShadeRing(shaded, colour, strength, whiteCore);
 
     QCOMPARE(shaded.size(), size);
     for (int y = 0; y < size.height(); ++y) {

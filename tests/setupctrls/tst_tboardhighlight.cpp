@@ -16,7 +16,7 @@ QImage Uniform(const QSize &size, QRgb colour)
 
 QImage Shaded(QImage image, const QColor &colour, float strength, bool whiteCore)
 {
-    H::ShadeRing(image, colour, strength, whiteCore);
+    RingPictures::ShadeRing(image, colour, strength, whiteCore);
     return image;
 }
 
@@ -78,6 +78,7 @@ private slots:
     void activateFirst_data();
     void activateFirst();
     void parentThatIsNoBoardImage();
+    void widgetsThatHaveGoneAreNotUsed();
 };
 
 void tst_TBoardHighlight::init()
@@ -570,6 +571,32 @@ void tst_TBoardHighlight::parentThatIsNoBoardImage()
     popup->DoneButton()->click();
     QVERIFY(!popup->isVisible());
     QVERIFY(!highlight->Lit());
+}
+
+// The board image's First and a highlight's panel are only referred to; the
+// page may destroy them first.
+void tst_TBoardHighlight::widgetsThatHaveGoneAreNotUsed()
+{
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.AddPanel("Panel", QRect(600, 152, 153, 121), { "Gone" });
+    H *gone = fixture.Add("&External Power", H::htSettings, QRect(20, 20, 65, 65));
+    H *highlight = fixture.Add("&Pull-Up Configuration", H::htSettings, QRect(100, 20, 65, 65), panel);
+    QVERIFY(fixture.ShowAndPrepare());
+    fixture.Board->SetFirst(gone);
+    delete gone;
+    delete panel;
+
+    QCOMPARE(fixture.Board->First(), nullptr);
+    ActivateFirstEvent message(0, 0);
+    QVERIFY(QCoreApplication::sendEvent(fixture.Board, &message));
+    QVERIFY(!highlight->Lit());
+
+    QCOMPARE(highlight->RadioPanel(), nullptr);
+    PointInto(highlight);
+    TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->StatusMemo()->toPlainText().isEmpty());
+    QCOMPARE(popup->focusWidget(), popup->DoneButton());
 }
 
 QTEST_MAIN(tst_TBoardHighlight)

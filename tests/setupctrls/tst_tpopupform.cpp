@@ -382,8 +382,10 @@ void tst_TPopupForm::activationReachesTheLinkedSet()
     BoardFixture fixture;
     TRadioPanel *panel = fixture.AddPanel("Panel", QRect(600, 300, 242, 9));
     QList<QPair<QString, QObject *>> calls;
-    panel->OnActivate = [&calls](QObject *sender) { calls.append({ "activate", sender }); };
-    panel->OnDeactivate = [&calls](QObject *sender) { calls.append({ "deactivate", sender }); };
+    connect(panel, &TRadioPanel::activated, this,
+            [&calls](QObject *sender) { calls.append({ "activate", sender }); });
+    connect(panel, &TRadioPanel::deactivated, this,
+            [&calls](QObject *sender) { calls.append({ "deactivate", sender }); });
     H *first = fixture.Add("&Digital", H::htOptions, QRect(20, 200, 65, 65), panel);
     H *other = fixture.Add("LED Light", H::htOptions, QRect(120, 100, 45, 45));
     H *second = fixture.Add("&Digital", H::htOptions, QRect(120, 200, 65, 65), panel);

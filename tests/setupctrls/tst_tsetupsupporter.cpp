@@ -428,7 +428,7 @@ void tst_TSetupSupporter::idleHookRunsOnceWhenTimerIsUnavailable()
 void tst_TSetupSupporter::helpPendingComesBeforeCalibration()
 {
     int passes = 0;
-    m_SetSup->SetOnBeginCalib([&](QObject *) { ++passes; });
+    connect(m_SetSup, &TSetupSupporter::beginCalib, this, [&](QObject *) { ++passes; });
     m_SetSup->SetOnGetCalibString([](QObject *, quint8, bool &itsAllBad) {
         itsAllBad = false;
         return QStringLiteral("ok");
@@ -456,7 +456,7 @@ void tst_TSetupSupporter::passWithGoodChannel()
     m_SetSup->AddCalibDisplay({[&] { return secondReadings; }, {}, {}});
 
     QList<QObject *> beginSenders;
-    m_SetSup->SetOnBeginCalib([&](QObject *sender) { beginSenders << sender; });
+    connect(m_SetSup, &TSetupSupporter::beginCalib, this, [&](QObject *sender) { beginSenders << sender; });
     QList<bool> flagsSeen;
     m_SetSup->SetOnGetCalibString([&](QObject *, quint8 channel, bool &itsAllBad) {
         flagsSeen << itsAllBad;
@@ -482,7 +482,8 @@ void tst_TSetupSupporter::passWithoutReadingHandler()
 {
     addDisplay();
     bool started = false;
-    m_SetSup->SetOnStartButtonClick([&](QObject *sender) { started = sender == m_ActionButton; });
+    connect(m_SetSup, &TSetupSupporter::startButtonClick, this,
+            [&](QObject *sender) { started = sender == m_ActionButton; });
     m_SetSup->StartCalibration();
     m_SetSup->TimerTick();
 
@@ -516,7 +517,7 @@ void tst_TSetupSupporter::totalFailure()
     int stopClicks = 0;
     connect(m_ActionButton, &QPushButton::clicked, this, [&] { ++stopClicks; });
     int startClicks = 0;
-    m_SetSup->SetOnStartButtonClick([&](QObject *) { ++startClicks; });
+    connect(m_SetSup, &TSetupSupporter::startButtonClick, this, [&](QObject *) { ++startClicks; });
     m_SetSup->SetChannels(quint8(channels));
     m_SetSup->SetChangeButtons(changeButtons);
     int readings = 0;
@@ -552,7 +553,7 @@ void tst_TSetupSupporter::retryRunsAnotherPass()
     addDisplay();
     m_SetSup->SetOnGetCalibString([](QObject *, quint8, bool &) { return QStringLiteral("bad"); });
     int passes = 0;
-    m_SetSup->SetOnBeginCalib([&](QObject *) { ++passes; });
+    connect(m_SetSup, &TSetupSupporter::beginCalib, this, [&](QObject *) { ++passes; });
     m_Answers = {TSetupSupporter::IDRETRY, TSetupSupporter::IDCANCEL};
     m_SetSup->StartCalibration();
 
@@ -567,7 +568,7 @@ void tst_TSetupSupporter::retryRunsAnotherPass()
 void tst_TSetupSupporter::tickExceptionIsReportedAndTimerKeepsRunning()
 {
     int passes = 0;
-    m_SetSup->SetOnBeginCalib([&](QObject *) {
+    connect(m_SetSup, &TSetupSupporter::beginCalib, this, [&](QObject *) {
         ++passes;
         throw std::runtime_error("reading failed");
     });
