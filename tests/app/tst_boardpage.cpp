@@ -89,14 +89,19 @@ private slots:
     void titleLeavesTheCircleToThePointer();
 
 private:
+    // The window assigns its own idle handler; the guard takes it away with
+    // the window.
+    std::optional<TApplication::ScopedOnIdle> idle;
     TMainForm *form = nullptr;
+    std::optional<TApplication::ScopedMainForm> registered;
 };
 
 void tst_BoardPage::init()
 {
     QCursor::setPos(1000, 760);
+    idle.emplace(nullptr);
     form = new TMainForm;
-    TApplication::SetMainForm(form);
+    registered.emplace(form);
     form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QTRY_VERIFY(form->BoardImage1->OriginSaved());
@@ -104,9 +109,10 @@ void tst_BoardPage::init()
 
 void tst_BoardPage::cleanup()
 {
-    TApplication::SetMainForm(nullptr);
+    registered.reset();
     delete form;
     form = nullptr;
+    idle.reset();
 }
 
 void tst_BoardPage::mainWindow()
