@@ -3,7 +3,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -23,13 +22,6 @@ bool RunEventLoopUntil(Condition condition, int timeoutMs = 5000)
     poll.start(10);
     loop.exec();
     return condition();
-}
-
-inline void RunEventLoopFor(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    RunEventLoopUntil([&] { return elapsed.hasExpired(ms); }, ms + 1000);
 }
 
 // Runs the event loop until it has run out of work and waited for more the
