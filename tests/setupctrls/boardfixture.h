@@ -7,6 +7,7 @@
 #include "tpopupform.h"
 #include "tradiopanel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
