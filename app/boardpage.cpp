@@ -140,10 +140,16 @@ constexpr MenuItemData menuItems[] = {
     { "TechnicalSupport1", "Help1", "&Technical Support" },
 };
 
+// The tables name components by hand: a name misspelt, or given to a
+// component of another class, would leave a field null or a link unset
+// and fail much later, far from the cause. It stops the program here.
 template<typename T>
 T *component(const TMainForm &form, const char *name)
 {
-    return form.findChild<T *>(QLatin1String(name));
+    T *found = form.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("The board page has no %s named %s", T::staticMetaObject.className(), name);
+    return found;
 }
 
 void loadBoardImage(TMainForm &form)
@@ -164,9 +170,8 @@ void loadBoardImage(TMainForm &form)
     }
 }
 
-void loadControl(TMainForm &form, const ControlData &data)
+void loadControl(TRadioPanel *parent, const ControlData &data)
 {
-    QWidget *parent = component<TRadioPanel>(form, data.parent);
     QWidget *control = nullptr;
     switch (data.kind) {
     case Kind::Image: {
@@ -213,7 +218,7 @@ void loadPanels(TMainForm &form)
         panel->SetLines({ QString::fromUtf8(data.line) });
         for (const ControlData &control : controls) {
             if (qstrcmp(control.parent, data.name) == 0)
-                loadControl(form, control);
+                loadControl(panel, control);
         }
     }
     for (const auto &order : tabOrders) {

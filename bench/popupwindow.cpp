@@ -168,7 +168,7 @@ void MeasurePair(int round, TBoardHighlight *highlight, TipSpot *spot, Times &ti
 int main(int argc, char *argv[])
 {
     SetupApplication application(argc, argv);
-    PointerPosition::SetSource([] { return QPoint(-10000, -10000); });
+    const PointerPosition::ScopedSource farAway([] { return QPoint(-10000, -10000); });
 
     try {
         QSize popupSize;
@@ -203,6 +203,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_popup_window: %s\n", error.what());
         return 1;
     }
-    PointerPosition::SetSource(nullptr);
     return 0;
 }

@@ -25,17 +25,17 @@ void showStandardBox(const QString &message)
 
 ExceptionReporter::Box &ExceptionReporter::box()
 {
-    static Box current = showStandardBox;
+    static Box current;
     return current;
-}
-
-void ExceptionReporter::SetBox(Box replacement)
-{
-    box() = replacement ? std::move(replacement) : Box(showStandardBox);
 }
 
 void ExceptionReporter::HandleException(std::exception_ptr exception)
 {
-    if (exception)
-        box()(messageOf(exception));
+    if (!exception)
+        return;
+    const QString message = messageOf(exception);
+    if (box())
+        box()(message);
+    else
+        showStandardBox(message);
 }

@@ -1,6 +1,7 @@
 #ifndef EXCEPTIONREPORTER_H
 #define EXCEPTIONREPORTER_H
 
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <exception>
@@ -16,8 +17,17 @@ public:
 
     static void HandleException(std::exception_ptr exception);
 
-    // Tests put a recorder here instead of a modal box.
-    static void SetBox(Box box);
+    // For its lifetime messages go to the given box instead of the one
+    // before it, so that tests can record them instead of meeting a modal
+    // box. An empty box is the standard one.
+    class ScopedBox
+    {
+    public:
+        explicit ScopedBox(Box replacement) : m_Rollback(box(), std::move(replacement)) {}
+
+    private:
+        QScopedValueRollback<Box> m_Rollback;
+    };
 
 private:
     static Box &box();

@@ -12,8 +12,3 @@ QPoint PointerPosition::Current()
 {
     return source() ? source()() : QCursor::pos();
 }
-
-void PointerPosition::SetSource(Source replacement)
-{
-    source() = std::move(replacement);
-}

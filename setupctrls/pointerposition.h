@@ -2,6 +2,7 @@
 #define POINTERPOSITION_H
 
 #include <QPoint>
+#include <QScopedValueRollback>
 
 #include <functional>
 
@@ -15,8 +16,17 @@ public:
 
     static QPoint Current();
 
-    // nullptr goes back to the real cursor.
-    static void SetSource(Source source);
+    // For its lifetime the pointer is where the source says; whatever
+    // answered before answers again once it goes. An empty source is the
+    // real cursor.
+    class ScopedSource
+    {
+    public:
+        explicit ScopedSource(Source replacement) : m_Rollback(source(), std::move(replacement)) {}
+
+    private:
+        QScopedValueRollback<Source> m_Rollback;
+    };
 
 private:
     static Source &source();

@@ -57,24 +57,25 @@ int showMessageBox(const QString &text, const QString &caption, unsigned flags)
     }
 }
 
-TSetupSupporter::MessageBoxFunction &messageBox()
+int ask(const TSetupSupporter::MessageBoxFunction &answerer, const QString &text, const QString &caption,
+        unsigned flags)
 {
-    static TSetupSupporter::MessageBoxFunction function = showMessageBox;
-    return function;
-}
-
-int startObjectTimer(QObject *window, int interval)
-{
-    return window->startTimer(interval);
-}
-
-TSetupSupporter::TimerStarter &timerStarter()
-{
-    static TSetupSupporter::TimerStarter starter = startObjectTimer;
-    return starter;
+    return answerer ? answerer(text, caption, flags) : showMessageBox(text, caption, flags);
 }
 
 } // namespace
+
+TSetupSupporter::MessageBoxFunction &TSetupSupporter::messageBox()
+{
+    static MessageBoxFunction function;
+    return function;
+}
+
+TSetupSupporter::TimerStarter &TSetupSupporter::timerStarter()
+{
+    static TimerStarter starter;
+    return starter;
+}
 
 // Receives the supporter's timer. An exception from a tick is reported
 // here, so the timer carries on in whatever state the tick left it.
@@ -97,7 +98,8 @@ public:
 
     void Start()
     {
-        m_TimerId = timerStarter()(this, TimerInterval);
+        const TimerStarter &starter = TSetupSupporter::timerStarter();
+        m_TimerId = starter ? starter(this, TimerInterval) : startTimer(TimerInterval);
         if (!m_TimerId)
             throw EOutOfResources("Not enough timers available");
     }
@@ -289,9 +291,9 @@ void TSetupSupporter::TimerTick()
 
     if (!m_OnGetCalibString) {
         SetCalibrating(false);
-        messageBox()(QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-                     QStringLiteral("OnGetCalibString Not Assigned"),
-                     MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
+        ask(messageBox(), QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
+            QStringLiteral("OnGetCalibString Not Assigned"),
+            MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
         StopCalibration();
         return;
     }
@@ -308,7 +310,8 @@ void TSetupSupporter::TimerTick()
     if (itsAllBad) {
         // The timer stops first, so that no pass starts while the box is open.
         SetCalibrating(false);
-        const int answer = messageBox()(
+        const int answer = ask(
+            messageBox(),
             QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
                            "installed at a different base address."),
             QStringLiteral("Total A/D failure"),
@@ -360,14 +363,4 @@ void TSetupSupporter::AddCalibDisplay(TCalibDisplay display)
 void TSetupSupporter::StartCalibration()
 {
     SetCalibrating(true);
-}
-
-void TSetupSupporter::SetMessageBox(MessageBoxFunction function)
-{
-    messageBox() = function ? std::move(function) : MessageBoxFunction(showMessageBox);
-}
-
-void TSetupSupporter::SetTimerStarter(TimerStarter starter)
-{
-    timerStarter() = starter ? std::move(starter) : TimerStarter(startObjectTimer);
 }

@@ -2,6 +2,7 @@
 #define TSETUPSUPPORTER_H
 
 #include <QObject>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <cstdint>
@@ -133,12 +134,30 @@ public:
     void AddCalibDisplay(TCalibDisplay display);
     void StartCalibration();
 
-    // Tests answer the message boxes here; an empty function restores the
-    // real boxes.
-    static void SetMessageBox(MessageBoxFunction function);
-    // Tests make the timer unavailable here; an empty function restores
-    // the real timers.
-    static void SetTimerStarter(TimerStarter starter);
+    // For its lifetime the calibration message boxes are answered by the
+    // given function, so that tests need no modal box; the answerer from
+    // before comes back when it goes. An empty function is the real boxes.
+    class ScopedMessageBox
+    {
+    public:
+        explicit ScopedMessageBox(MessageBoxFunction function)
+            : m_Rollback(messageBox(), std::move(function)) {}
+
+    private:
+        QScopedValueRollback<MessageBoxFunction> m_Rollback;
+    };
+    // For its lifetime the timer is started by the given function, so that
+    // tests can deliver the ticks themselves or make the timer unavailable.
+    // An empty function is the real timers.
+    class ScopedTimerStarter
+    {
+    public:
+        explicit ScopedTimerStarter(TimerStarter starter)
+            : m_Rollback(timerStarter(), std::move(starter)) {}
+
+    private:
+        QScopedValueRollback<TimerStarter> m_Rollback;
+    };
 
 signals:
     // Raised with the supporter as the sender at the start of each
@@ -155,6 +174,9 @@ protected:
 
 private:
     class TTimerWindow;
+
+    static MessageBoxFunction &messageBox();
+    static TimerStarter &timerStarter();
 
     bool FillCardsList();
 

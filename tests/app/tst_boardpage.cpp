@@ -4,6 +4,7 @@
 #include "tmainform.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
+#include "tsetupsupporter.h"
 #include "tthreejumper.h"
 
 #include "idleloop.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QMenuBar>
 #include <QRadioButton>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,6 +79,7 @@ private slots:
     void creationOrder();
     void components_data();
     void components();
+    void fieldsReferToTheirComponents();
     void panelTexts();
     void references();
     void menuBarAfterFirstPaint();
@@ -89,14 +94,19 @@ private slots:
     void titleLeavesTheCircleToThePointer();
 
 private:
+    // The window assigns its own idle handler; the guard takes it away with
+    // the window.
+    std::optional<TApplication::ScopedOnIdle> idle;
     TMainForm *form = nullptr;
+    std::optional<TApplication::ScopedMainForm> registered;
 };
 
 void tst_BoardPage::init()
 {
     QCursor::setPos(1000, 760);
+    idle.emplace(nullptr);
     form = new TMainForm;
-    TApplication::SetMainForm(form);
+    registered.emplace(form);
     form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QTRY_VERIFY(form->BoardImage1->OriginSaved());
@@ -104,9 +114,10 @@ void tst_BoardPage::init()
 
 void tst_BoardPage::cleanup()
 {
-    TApplication::SetMainForm(nullptr);
+    registered.reset();
     delete form;
     form = nullptr;
+    idle.reset();
 }
 
 void tst_BoardPage::mainWindow()
@@ -158,60 +169,147 @@ void tst_BoardPage::components_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<THighlightType>("kind");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("text");
 
-    const auto row = [](const char *name, const char *className, QRect bounds, const char *caption = "") {
-        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className) << bounds
-                            << QString::fromUtf8(caption);
+    const auto highlight = [](const char *name, QRect bounds, THighlightType kind, const char *panel,
+                              const char *title) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray("TBoardHighlight") << "BoardImage1"
+                            << bounds << QString::fromUtf8(title) << kind << QString::fromLatin1(panel)
+                            << QString();
     };
-    row("PullHighlight", "TBoardHighlight", { 177, 0, 251, 41 }, "&Pull-Up Configuration");
-    row("PowerHighlight", "TBoardHighlight", { 324, 568, 37, 64 }, "&External Power");
-    row("USBHighlight", "TBoardHighlight", { 219, 532, 94, 125 }, "&USB Connector");
-    row("DCINHighlight", "TBoardHighlight", { 434, 546, 79, 109 }, "DC Input");
-    row("DataHighlight0", "TBoardHighlight", { 480, 56, 121, 479 }, "&Digital/Counter Connector");
-    row("LedHighlight", "TBoardHighlight", { 115, 550, 36, 110 }, "LED Light");
-    row("DataHighlight1", "TBoardHighlight", { 0, 60, 121, 479 }, "&Digital/Counter Connector");
-    row("MiniUSBHighlight", "TBoardHighlight", { 157, 574, 19, 50 }, "Compact USB Connector");
-    row("PowerPanel", "TRadioPanel", { 273, 296, 296, 121 });
-    row("PullPanel", "TRadioPanel", { 600, 152, 153, 121 });
-    row("USBPanel", "TRadioPanel", { -104, 272, 242, 9 });
-    row("DataPanel", "TRadioPanel", { 352, 144, 242, 9 });
-    row("LEDPanel", "TRadioPanel", { -8, 136, 145, 9 });
-    row("DCINPanel", "TRadioPanel", { 8, 400, 113, 9 });
-    row("MiniUSBPanel", "TRadioPanel", { 8, 528, 113, 9 });
-    row("Image1", "QLabel", { 154, 16, 112, 48 });
-    row("BusPowerJumper", "TThreeJumper", { 72, 8, 18, 43 });
-    row("Label1", "QLabel", { 24, 32, 41, 17 }, "VEXT");
-    row("Label2", "QLabel", { 24, 8, 41, 17 }, "VUSB");
-    row("ExtPowerRadio", "QRadioButton", { 16, 80, 121, 17 }, "External Powered");
-    row("BusPowerRadio", "QRadioButton", { 16, 64, 121, 17 }, "USB Bus Powered");
-    row("Label4", "QLabel", { 48, 8, 41, 17 }, "PX");
-    row("PullJumper", "TThreeJumper", { 48, 26, 43, 18 });
-    row("Label14", "QLabel", { 88, 8, 41, 17 }, "GND");
-    row("Label13", "QLabel", { 8, 8, 41, 17 }, "+5V");
-    row("PullUpRadio", "QRadioButton", { 32, 56, 121, 17 }, "Pulled Up");
-    row("PullDownRadio", "QRadioButton", { 32, 72, 121, 17 }, "Pulled Down");
-    row("PullNoRadio", "QRadioButton", { 32, 88, 121, 17 }, "Floating");
+    const auto panel = [](const char *name, QRect bounds, const char *text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray("TRadioPanel") << "ClientArea" << bounds
+                            << QString() << htSettings << QString() << QString::fromUtf8(text);
+    };
+    const auto control = [](const char *name, const char *className, const char *parent, QRect bounds,
+                            const char *caption = "") {
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className) << QString::fromLatin1(parent)
+                            << bounds << QString::fromUtf8(caption) << htSettings << QString() << QString();
+    };
+    highlight("PullHighlight", { 177, 0, 251, 41 }, htSettings, "PullPanel", "&Pull-Up Configuration");
+    highlight("PowerHighlight", { 324, 568, 37, 64 }, htSettings, "PowerPanel", "&External Power");
+    highlight("USBHighlight", { 219, 532, 94, 125 }, htOptions, "USBPanel", "&USB Connector");
+    highlight("DCINHighlight", { 434, 546, 79, 109 }, htOptions, "DCINPanel", "DC Input");
+    highlight("DataHighlight0", { 480, 56, 121, 479 }, htOptions, "DataPanel", "&Digital/Counter Connector");
+    highlight("LedHighlight", { 115, 550, 36, 110 }, htOptions, "LEDPanel", "LED Light");
+    highlight("DataHighlight1", { 0, 60, 121, 479 }, htOptions, "DataPanel", "&Digital/Counter Connector");
+    highlight("MiniUSBHighlight", { 157, 574, 19, 50 }, htOptions, "MiniUSBPanel", "Compact USB Connector");
+    panel("PowerPanel", { 273, 296, 296, 121 },
+          "If you have ordered the -P version of this card you can use the provided external power supply "
+          "for higher current capabilities. To do so, set the jumper position to VEXT and plug in power "
+          "before plugging in the USB cable.");
+    panel("PullPanel", { 600, 152, 153, 121 },
+          "Each connector's digital bits can be pulled up or down, or left floating, when in input mode or "
+          "tristated. For pull-ups (most common), install these jumpers in the +5V position. For "
+          "pull-downs, install these jumpers in the GND position. For neither, remove these jumpers.");
+    panel("USBPanel", { -104, 272, 242, 9 }, "The USB connector on this board is a USB type B socket.");
+    panel("DataPanel", { 352, 144, 242, 9 }, "The digital pins are on these 50-pin headers.");
+    panel("LEDPanel", { -8, 136, 145, 9 }, "LED indicates Power and Activity");
+    panel("DCINPanel", { 8, 400, 113, 9 }, "DC Input power connector");
+    panel("MiniUSBPanel", { 8, 528, 113, 9 },
+          "This connector is linked to the USB interface to provide a compact interface within embedded "
+          "devices.");
+    control("Image1", "QLabel", "PowerPanel", { 154, 16, 112, 48 });
+    control("BusPowerJumper", "TThreeJumper", "PowerPanel", { 72, 8, 18, 43 });
+    control("Label1", "QLabel", "PowerPanel", { 24, 32, 41, 17 }, "VEXT");
+    control("Label2", "QLabel", "PowerPanel", { 24, 8, 41, 17 }, "VUSB");
+    control("ExtPowerRadio", "QRadioButton", "PowerPanel", { 16, 80, 121, 17 }, "External Powered");
+    control("BusPowerRadio", "QRadioButton", "PowerPanel", { 16, 64, 121, 17 }, "USB Bus Powered");
+    control("Label4", "QLabel", "PullPanel", { 48, 8, 41, 17 }, "PX");
+    control("PullJumper", "TThreeJumper", "PullPanel", { 48, 26, 43, 18 });
+    control("Label14", "QLabel", "PullPanel", { 88, 8, 41, 17 }, "GND");
+    control("Label13", "QLabel", "PullPanel", { 8, 8, 41, 17 }, "+5V");
+    control("PullUpRadio", "QRadioButton", "PullPanel", { 32, 56, 121, 17 }, "Pulled Up");
+    control("PullDownRadio", "QRadioButton", "PullPanel", { 32, 72, 121, 17 }, "Pulled Down");
+    control("PullNoRadio", "QRadioButton", "PullPanel", { 32, 88, 121, 17 }, "Floating");
 }
 
 void tst_BoardPage::components()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, className);
+    QFETCH(QString, parent);
     QFETCH(QRect, bounds);
     QFETCH(QString, caption);
+    QFETCH(THighlightType, kind);
+    QFETCH(QString, panel);
+    QFETCH(QString, text);
 
     auto *widget = form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(QByteArray(widget->metaObject()->className()), className);
+    QVERIFY(widget->parentWidget());
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), bounds);
-    if (auto *highlight = qobject_cast<TBoardHighlight *>(widget))
+    if (auto *highlight = qobject_cast<TBoardHighlight *>(widget)) {
         QCOMPARE(highlight->Title(), caption);
-    else if (auto *label = qobject_cast<QLabel *>(widget); label && !caption.isEmpty())
+        QCOMPARE(highlight->HighlightType(), kind);
+        QVERIFY(highlight->RadioPanel());
+        QCOMPARE(highlight->RadioPanel()->objectName(), panel);
+    } else if (auto *radioPanel = qobject_cast<TRadioPanel *>(widget)) {
+        QCOMPARE(radioPanel->Lines(), QStringList(text));
+    } else if (auto *label = qobject_cast<QLabel *>(widget); label && !caption.isEmpty()) {
         QCOMPARE(label->text(), caption);
-    else if (auto *radio = qobject_cast<QRadioButton *>(widget))
+    } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
         QCOMPARE(radio->text(), caption);
+    }
+}
+
+// The window's handlers and the tests reach the components through these
+// fields: each must hold the component of its own name.
+void tst_BoardPage::fieldsReferToTheirComponents()
+{
+    const QList<std::pair<const QObject *, QString>> fields{
+        { form->BoardImage1, "BoardImage1" },
+        { form->PullHighlight, "PullHighlight" },
+        { form->PowerHighlight, "PowerHighlight" },
+        { form->USBHighlight, "USBHighlight" },
+        { form->DCINHighlight, "DCINHighlight" },
+        { form->DataHighlight0, "DataHighlight0" },
+        { form->LedHighlight, "LedHighlight" },
+        { form->DataHighlight1, "DataHighlight1" },
+        { form->MiniUSBHighlight, "MiniUSBHighlight" },
+        { form->PowerPanel, "PowerPanel" },
+        { form->Image1, "Image1" },
+        { form->BusPowerJumper, "BusPowerJumper" },
+        { form->Label1, "Label1" },
+        { form->Label2, "Label2" },
+        { form->ExtPowerRadio, "ExtPowerRadio" },
+        { form->BusPowerRadio, "BusPowerRadio" },
+        { form->PullPanel, "PullPanel" },
+        { form->Label4, "Label4" },
+        { form->PullJumper, "PullJumper" },
+        { form->Label14, "Label14" },
+        { form->Label13, "Label13" },
+        { form->PullUpRadio, "PullUpRadio" },
+        { form->PullDownRadio, "PullDownRadio" },
+        { form->PullNoRadio, "PullNoRadio" },
+        { form->USBPanel, "USBPanel" },
+        { form->DataPanel, "DataPanel" },
+        { form->LEDPanel, "LEDPanel" },
+        { form->DCINPanel, "DCINPanel" },
+        { form->MiniUSBPanel, "MiniUSBPanel" },
+        { form->MainMenu1, "MainMenu1" },
+        { form->File1, "File1" },
+        { form->Exit2, "Exit2" },
+        { form->Help1, "Help1" },
+        { form->Howtousethisprogram1, "Howtousethisprogram1" },
+        { form->TechnicalSupport1, "TechnicalSupport1" },
+        { form->SetSup, "SetSup" },
+    };
+    for (const auto &[field, name] : fields) {
+        QVERIFY2(field, qPrintable(name));
+        QCOMPARE(field->objectName(), name);
+    }
+    QVERIFY(form->File1->menuAction()->associatedObjects().contains(form->MainMenu1));
+    QCOMPARE(form->Exit2->associatedObjects(), QObjectList{ form->File1 });
+    QCOMPARE(form->Howtousethisprogram1->associatedObjects(), QObjectList{ form->Help1 });
+    QCOMPARE(form->TechnicalSupport1->associatedObjects(), QObjectList{ form->Help1 });
 }
 
 void tst_BoardPage::panelTexts()

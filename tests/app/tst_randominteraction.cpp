@@ -162,7 +162,12 @@ private:
     };
     Click ClickIn(QWidget *widget, const QString &what, QRect area = {});
 
+    std::optional<PointerPosition::ScopedSource> pointerSource;
+    // The window assigns its own idle handler; the guard takes it away with
+    // the window.
+    std::optional<TApplication::ScopedOnIdle> idle;
     TMainForm *form = nullptr;
+    std::optional<TApplication::ScopedMainForm> registered;
     WindowStack *stack = nullptr;
     QList<TBoardHighlight *> highlights;
     QRandomGenerator random;
@@ -175,12 +180,13 @@ void tst_RandomInteraction::init()
 {
     QCursor::setPos(Parking);
     pointer = Parking;
-    PointerPosition::SetSource([this] { return pointer; });
+    pointerSource.emplace([this] { return pointer; });
 
+    idle.emplace(nullptr);
     form = new TMainForm;
     stack = new WindowStack(form);
     pointerWindow = form;
-    TApplication::SetMainForm(form);
+    registered.emplace(form);
     form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     highlights = form->BoardImage1->findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly);
@@ -197,10 +203,11 @@ void tst_RandomInteraction::cleanup()
 {
     delete stack;
     stack = nullptr;
-    TApplication::SetMainForm(nullptr);
+    registered.reset();
     delete form;
     form = nullptr;
-    PointerPosition::SetSource(nullptr);
+    idle.reset();
+    pointerSource.reset();
 }
 
 // Sets the pointer down at global and tells whichever windows it has left

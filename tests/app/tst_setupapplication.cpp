@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 #include <stdexcept>
 
 namespace {
@@ -37,17 +39,18 @@ private slots:
 
 private:
     QStringList messages;
+    std::optional<ExceptionReporter::ScopedBox> box;
 };
 
 void tst_SetupApplication::init()
 {
     messages.clear();
-    ExceptionReporter::SetBox([this](const QString &message) { messages << message; });
+    box.emplace([this](const QString &message) { messages << message; });
 }
 
 void tst_SetupApplication::cleanup()
 {
-    ExceptionReporter::SetBox(nullptr);
+    box.reset();
 }
 
 void tst_SetupApplication::exceptionInHandlerIsShownAndLoopGoesOn()

@@ -1,4 +1,5 @@
 #include "llzubwdm.h"
+#include "scopedbinding.h"
 
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void absentLibrary();
     void missingEntryPoint();
     void allEntryPointsPresent();
+    void scopedBindingPutsBackWhatWasThere();
 };
 
 void tst_LLZUBWDM::initTestCase()
@@ -119,6 +121,36 @@ void tst_LLZUBWDM::allEntryPointsPresent()
     QVERIFY(LLZUBWDM::DriverBound);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(lookedUp.size(), entryPointNames.size());
+}
+
+// Tests bind stand-ins, or let the loader bind a library, inside a
+// ScopedBinding; whatever they bound must not outlive it, and what was
+// bound before must come back, all 33 entry points of it.
+void tst_LLZUBWDM::scopedBindingPutsBackWhatWasThere()
+{
+    {
+        const LLZUBWDM::ScopedBinding scope;
+        LLZUBWDM::LoadDriverLibrary();
+        QVERIFY(LLZUBWDM::DriverBound);
+    }
+    QVERIFY(!LLZUBWDM::DriverBound);
+    for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
+        QVERIFY2(!address(entry), entry.name);
+
+    LLZUBWDM::LoadDriverLibrary();
+    QList<void *> bound;
+    for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
+        bound << address(entry);
+    {
+        const LLZUBWDM::ScopedBinding standIn([] { return int32_t(7); }, true);
+        QCOMPARE(LLZUBWDM::GetNumCards(), 7);
+        for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
+            QVERIFY2(bool(address(entry)) == (qstrcmp(entry.name, "GetNumCards") == 0), entry.name);
+    }
+    QVERIFY(LLZUBWDM::DriverBound);
+    for (qsizetype i = 0; i < bound.size(); ++i)
+        QVERIFY2(address(LLZUBWDM::EntryPoints[size_t(i)]) == bound[i], LLZUBWDM::EntryPoints[size_t(i)].name);
+    QCOMPARE(LLZUBWDM::GetNumCards(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_LLZUBWDM)

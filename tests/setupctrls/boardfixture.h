@@ -7,6 +7,7 @@
 #include "tpopupform.h"
 #include "tradiopanel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
@@ -144,6 +145,20 @@ inline void PointAt(const QWidget *widget, const QPoint &local)
 inline void PointInto(const QWidget *widget)
 {
     PointAt(widget, widget->rect().center());
+}
+
+// Where every test of the board controls starts: the real cursor at the
+// neutral point, so that no window shown later opens a popup under it, and
+// no window of an earlier test still on the screen to take the pointer.
+inline void StartAtRest()
+{
+    PointAt(NeutralPoint());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        QVERIFY2(!window->isVisible(),
+                 qPrintable(QStringLiteral("left open: ") + window->metaObject()->className() + u' '
+                            + window->objectName()));
+    }
 }
 
 #endif

@@ -1,7 +1,8 @@
 #ifndef IDLELOOP_H
 #define IDLELOOP_H
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -23,11 +24,19 @@ bool RunEventLoopUntil(Condition condition, int timeoutMs = 5000)
     return condition();
 }
 
-inline void RunEventLoopFor(int ms)
+// Runs the event loop until it has run out of work and waited for more the
+// given number of times, each idle handler connected before the call having
+// had its turn every time; a check that something did not happen can then
+// rest on that instead of on a time that passed.
+inline bool RunEventLoopUntilIdle(int times = 2)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    RunEventLoopUntil([&] { return elapsed.hasExpired(ms); }, ms + 1000);
+    int waits = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()),
+                         &QAbstractEventDispatcher::aboutToBlock, [&waits] { ++waits; });
+    const bool reached = RunEventLoopUntil([&] { return waits >= times; });
+    QObject::disconnect(counting);
+    return reached;
 }
 
 #endif

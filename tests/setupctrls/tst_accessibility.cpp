@@ -71,8 +71,7 @@ private slots:
 
 void tst_Accessibility::init()
 {
-    PointerPosition::SetSource(nullptr);
-    PointAt(NeutralPoint());
+    StartAtRest();
 }
 
 void tst_Accessibility::highlightAnnouncesTitleAndKind_data()
@@ -219,9 +218,11 @@ void tst_Accessibility::popupTabOrderAsHeard()
 
 void tst_Accessibility::boardPageJumpersNameTheirPins()
 {
+    // The window assigns its own idle handler; the guard takes it away with
+    // the window.
+    const TApplication::ScopedOnIdle idle(nullptr);
     TMainForm form;
-    TApplication::SetMainForm(&form);
-    const auto unset = qScopeGuard([] { TApplication::SetMainForm(nullptr); });
+    const TApplication::ScopedMainForm registered(&form);
 
     QCOMPARE(Announced(form.PullJumper),
              "Pull-up jumper, +5V, PX and GND from left to right | Button | cap on the left two pins");

@@ -75,8 +75,7 @@ private slots:
 
 void tst_HighlightMenus::init()
 {
-    PointerPosition::SetSource(nullptr);
-    PointAt(NeutralPoint());
+    StartAtRest();
 }
 
 void tst_HighlightMenus::typeMenusInOrder_data()

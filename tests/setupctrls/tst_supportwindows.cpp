@@ -94,6 +94,7 @@ private:
     THelpForm *makeHelpForm();
 
     std::unique_ptr<QMainWindow> m_MainForm;
+    std::optional<TApplication::ScopedMainForm> m_Registered;
 };
 
 void tst_SupportWindows::init()
@@ -101,12 +102,12 @@ void tst_SupportWindows::init()
     m_MainForm = std::make_unique<QMainWindow>();
     m_MainForm->setCentralWidget(new QWidget);
     m_MainForm->setGeometry(100, 50, 800, 600);
-    TApplication::SetMainForm(m_MainForm.get());
+    m_Registered.emplace(m_MainForm.get());
 }
 
 void tst_SupportWindows::cleanup()
 {
-    TApplication::SetMainForm(nullptr);
+    m_Registered.reset();
     m_MainForm.reset();
 }
 

@@ -12,37 +12,29 @@ class tst_TApplication : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void idleWaitsForShownMainForm();
     void clearingDoneAsksForMoreIdleCalls();
     void exceptionFromIdleHandlerIsReported();
 };
-
-void tst_TApplication::cleanup()
-{
-    TApplication::SetOnIdle(nullptr);
-    TApplication::SetMainForm(nullptr);
-    ExceptionReporter::SetBox(nullptr);
-}
 
 void tst_TApplication::idleWaitsForShownMainForm()
 {
     int calls = 0;
     QObject *sender = nullptr;
     bool doneOnEntry = false;
-    TApplication::SetOnIdle([&](QObject *s, bool &done) {
+    const TApplication::ScopedOnIdle idle([&](QObject *s, bool &done) {
         ++calls;
         sender = s;
         doneOnEntry = done;
     });
 
-    RunEventLoopFor(50);
+    QVERIFY(RunEventLoopUntilIdle());
     QCOMPARE(calls, 0);
 
     QMainWindow mainForm;
-    TApplication::SetMainForm(&mainForm);
+    const TApplication::ScopedMainForm registered(&mainForm);
     QCOMPARE(TApplication::MainForm(), &mainForm);
-    RunEventLoopFor(50);
+    QVERIFY(RunEventLoopUntilIdle());
     QCOMPARE(calls, 0);
 
     mainForm.show();
@@ -54,7 +46,7 @@ void tst_TApplication::idleWaitsForShownMainForm()
     TApplication::SetOnIdle(nullptr);
     QVERIFY(!TApplication::OnIdle());
     const int callsBefore = calls;
-    RunEventLoopFor(50);
+    QVERIFY(RunEventLoopUntilIdle());
     QCOMPARE(calls, callsBefore);
 }
 
@@ -63,13 +55,13 @@ void tst_TApplication::idleWaitsForShownMainForm()
 void tst_TApplication::clearingDoneAsksForMoreIdleCalls()
 {
     QMainWindow mainForm;
-    TApplication::SetMainForm(&mainForm);
+    const TApplication::ScopedMainForm registered(&mainForm);
     mainForm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainForm));
 
     QEventLoop loop;
     int calls = 0;
-    TApplication::SetOnIdle([&](QObject *, bool &done) {
+    const TApplication::ScopedOnIdle idle([&](QObject *, bool &done) {
         if (++calls < 5)
             done = false;
         else
@@ -87,14 +79,14 @@ void tst_TApplication::clearingDoneAsksForMoreIdleCalls()
 void tst_TApplication::exceptionFromIdleHandlerIsReported()
 {
     QStringList reported;
-    ExceptionReporter::SetBox([&](const QString &message) { reported << message; });
+    const ExceptionReporter::ScopedBox box([&](const QString &message) { reported << message; });
     QMainWindow mainForm;
-    TApplication::SetMainForm(&mainForm);
+    const TApplication::ScopedMainForm registered(&mainForm);
     mainForm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainForm));
 
     int calls = 0;
-    TApplication::SetOnIdle([&](QObject *, bool &) {
+    const TApplication::ScopedOnIdle idle([&](QObject *, bool &) {
         ++calls;
         TApplication::SetOnIdle(nullptr);
         throw std::runtime_error("idle failed");

@@ -83,8 +83,7 @@ private slots:
 
 void tst_TBoardHighlight::init()
 {
-    PointerPosition::SetSource(nullptr);
-    PointAt(NeutralPoint());
+    StartAtRest();
 }
 
 void tst_TBoardHighlight::newHighlight()
@@ -417,7 +416,7 @@ void tst_TBoardHighlight::relayedNotificationsAreNotRelayed()
     H *first = fixture.Add("&Digital/Counter Connector", H::htOptions, QRect(20, 200, 65, 65));
     H *second = fixture.Add("&Digital/Counter Connector", H::htOptions, QRect(120, 200, 65, 65));
     QVERIFY(fixture.ShowAndPrepare());
-    PointerPosition::SetSource(NeutralPoint);
+    const PointerPosition::ScopedSource pointerSource(NeutralPoint);
 
     first->HandleMouseEnter(true);
     QVERIFY(first->Lit());

@@ -1,4 +1,5 @@
 #include "jpegloader.h"
+#include "pendingpaint.h"
 #include "tboardimage.h"
 
 #include <QtTest>
@@ -276,7 +277,7 @@ void tst_TBoardImage::settersRepaintOnlyOnChange()
     const bool current = board.property(name).toBool();
     board.paints = 0;
     board.setProperty(name, current);
-    QTest::qWait(50);
+    PaintPending(&board);
     QCOMPARE(board.paints, 0);
 
     board.setProperty(name, !current);

@@ -77,8 +77,7 @@ private slots:
 
 void tst_TPopupForm::init()
 {
-    PointerPosition::SetSource(nullptr);
-    PointAt(NeutralPoint());
+    StartAtRest();
 }
 
 void tst_TPopupForm::sizes_data()
@@ -329,7 +328,7 @@ void tst_TPopupForm::pointerLeavesTheCircle()
     QCOMPARE(outer, QRect(594, 175, 194, 230 + frame.top() + frame.bottom()));
 
     const QPoint pointer = FromCorner(outer, corner, offset);
-    PointerPosition::SetSource([pointer] { return pointer; });
+    const PointerPosition::ScopedSource pointerSource([pointer] { return pointer; });
     highlight->HandleMouseLeave(false);
     QCOMPARE(highlight->Popup()->isVisible(), entered);
     QCOMPARE(highlight->Pinned(), entered);
@@ -370,7 +369,7 @@ void tst_TPopupForm::pointerLeavesThePopup()
     QCOMPARE(popup->CloseOnLeave(), !clicked);
 
     const QPoint pointer = FromCorner(popup->frameGeometry(), corner, offset);
-    PointerPosition::SetSource([pointer] { return pointer; });
+    const PointerPosition::ScopedSource pointerSource([pointer] { return pointer; });
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(popup, &leave);
     QCOMPARE(popup->isVisible(), open);
@@ -509,7 +508,7 @@ void tst_TPopupForm::leftThroughTheFrame()
     const QPoint onTheFrame = OnTheFrame(popup);
     QVERIFY(!popup->geometry().contains(onTheFrame));
     QPoint pointer = onTheFrame;
-    PointerPosition::SetSource([&pointer] { return pointer; });
+    const PointerPosition::ScopedSource pointerSource([&pointer] { return pointer; });
     if (fromTheCircle) {
         PointAt(onTheFrame);
     } else {

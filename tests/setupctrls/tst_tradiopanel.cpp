@@ -21,8 +21,7 @@ private slots:
 
 void tst_TRadioPanel::init()
 {
-    PointerPosition::SetSource(nullptr);
-    PointAt(NeutralPoint());
+    StartAtRest();
 }
 
 void tst_TRadioPanel::newPanel()

@@ -1,6 +1,7 @@
 #include "exceptionreporter.h"
 #include "idleloop.h"
 #include "llzubwdm.h"
+#include "scopedbinding.h"
 #include "tapplication.h"
 #include "thelpform.h"
 #include "tpciform.h"
@@ -16,8 +17,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,13 +41,51 @@ int32_t fakeGetNumCards()
     return cardCount;
 }
 
-// A driver whose binding is complete, reporting the given number of cards.
-void bindFakeDriver(int32_t count)
+// Stands in for the supporter's 100 ms timer. Every start is a real timer
+// on the supporter's timer window, so stopping it is as real as ever, but
+// one an hour long: it never fires by itself, and the test delivers each
+// tick.
+class ManualTimer
 {
-    cardCount = count;
-    LLZUBWDM::GetNumCards = fakeGetNumCards;
-    LLZUBWDM::DriverBound = true;
-}
+public:
+    ManualTimer()
+        : m_Starter([this](QObject *window, int interval) {
+              m_Window = window;
+              m_Intervals << interval;
+              m_Id = window->startTimer(std::chrono::hours(1));
+              return m_Id;
+          })
+    {
+    }
+
+    bool Running() const
+    {
+        if (!m_Window)
+            return false;
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(m_Window);
+        return std::any_of(timers.begin(), timers.end(),
+                           [this](const auto &timer) { return timer.timerId == m_Id; });
+    }
+
+    // One tick as the event loop delivers it; false, and no tick, when the
+    // timer is not running.
+    bool Tick()
+    {
+        if (!Running())
+            return false;
+        QTimerEvent tick(m_Id);
+        QCoreApplication::sendEvent(m_Window, &tick);
+        return true;
+    }
+
+    const QList<int> &Intervals() const { return m_Intervals; }
+
+private:
+    QPointer<QObject> m_Window;
+    int m_Id = 0;
+    QList<int> m_Intervals;
+    TSetupSupporter::ScopedTimerStarter m_Starter;
+};
 
 const QString totalFailureText = QStringLiteral(
     "Total A/D failure. The card may not be installed, or it may be installed at a different "
@@ -82,9 +124,27 @@ private slots:
     void tickExceptionIsReportedAndTimerKeepsRunning();
 
 private:
+    // The process-wide hooks a test may change, each put back as it was
+    // when the test ends: no driver bound, the message boxes answered from
+    // m_Answers, reported exceptions collected, no idle handler.
+    struct Hooks
+    {
+        explicit Hooks(tst_TSetupSupporter *test);
+
+        LLZUBWDM::ScopedBinding driver;
+        TSetupSupporter::ScopedMessageBox messageBoxes;
+        ExceptionReporter::ScopedBox reports;
+        TApplication::ScopedOnIdle idle{nullptr};
+        std::optional<LLZUBWDM::ScopedBinding> fakeDriver;
+        std::optional<TApplication::ScopedMainForm> mainForm;
+    };
+
     void makeMainForm(const QStringList &menus = {QStringLiteral("&File"), QStringLiteral("&Help")});
     void addDisplay();
+    // A driver whose binding is complete, reporting the given number of cards.
+    void bindFakeDriver(int32_t count);
 
+    std::optional<Hooks> m_Hooks;
     std::unique_ptr<QMainWindow> m_MainForm;
     TSetupSupporter *m_SetSup = nullptr;
     std::deque<int> m_Answers;
@@ -96,51 +156,54 @@ private:
     QWidget *m_HideOnTick = nullptr;
 };
 
+tst_TSetupSupporter::Hooks::Hooks(tst_TSetupSupporter *test)
+    : messageBoxes([test](const QString &text, const QString &caption, unsigned flags) {
+          test->m_Boxes.append({text, caption, flags});
+          if (test->m_Answers.empty())
+              return int(TSetupSupporter::IDCANCEL);
+          const int answer = test->m_Answers.front();
+          test->m_Answers.pop_front();
+          return answer;
+      })
+    , reports([test](const QString &message) { test->m_Reported << message; })
+{
+}
+
 void tst_TSetupSupporter::init()
 {
-    LLZUBWDM::DriverBound = false;
-    LLZUBWDM::GetNumCards = nullptr;
     cardCountCalls = 0;
     m_Boxes.clear();
     m_Answers.clear();
     m_Reported.clear();
-    TSetupSupporter::SetMessageBox([this](const QString &text, const QString &caption, unsigned flags) {
-        m_Boxes.append({text, caption, flags});
-        if (m_Answers.empty())
-            return int(TSetupSupporter::IDCANCEL);
-        const int answer = m_Answers.front();
-        m_Answers.pop_front();
-        return answer;
-    });
-    ExceptionReporter::SetBox([this](const QString &message) { m_Reported << message; });
+    m_Hooks.emplace(this);
     makeMainForm();
 }
 
 void tst_TSetupSupporter::cleanup()
 {
-    TApplication::SetOnIdle(nullptr);
-    TApplication::SetMainForm(nullptr);
+    m_Hooks.reset();
     m_MainForm.reset();
     m_SetSup = nullptr;
     m_Readings = nullptr;
     m_ActionButton = nullptr;
     m_HideOnTick = nullptr;
-    TSetupSupporter::SetMessageBox(nullptr);
-    TSetupSupporter::SetTimerStarter(nullptr);
-    ExceptionReporter::SetBox(nullptr);
-    LLZUBWDM::DriverBound = false;
-    LLZUBWDM::GetNumCards = nullptr;
+}
+
+void tst_TSetupSupporter::bindFakeDriver(int32_t count)
+{
+    cardCount = count;
+    m_Hooks->fakeDriver.emplace(fakeGetNumCards, true);
 }
 
 void tst_TSetupSupporter::makeMainForm(const QStringList &menus)
 {
-    TApplication::SetMainForm(nullptr);
+    m_Hooks->mainForm.reset();
     m_MainForm = std::make_unique<QMainWindow>();
     m_MainForm->resize(800, 600);
     m_MainForm->setCentralWidget(new QWidget);
     for (const QString &caption : menus)
         m_MainForm->menuBar()->addMenu(caption)->addAction(QStringLiteral("Item"));
-    TApplication::SetMainForm(m_MainForm.get());
+    m_Hooks->mainForm.emplace(m_MainForm.get());
 
     m_SetSup = new TSetupSupporter(m_MainForm.get());
     m_SetSup->setObjectName(QStringLiteral("SetSup"));
@@ -265,8 +328,8 @@ void tst_TSetupSupporter::cardsList()
 // expected.
 void tst_TSetupSupporter::unboundDriverMeansNoCards()
 {
-    LLZUBWDM::GetNumCards = fakeGetNumCards;
     cardCount = 2;
+    const LLZUBWDM::ScopedBinding partial(fakeGetNumCards, false);
     bool asked = false;
     m_SetSup->SetOnGetCardString([&](QObject *, int32_t) {
         asked = true;
@@ -380,9 +443,10 @@ void tst_TSetupSupporter::closeButtonsHideTheirWindows()
 
 void tst_TSetupSupporter::idleHookBuildsOnceAndOpensInstructions()
 {
+    ManualTimer timer;
     TSetupSupporter *setSup = m_SetSup;
-    TApplication::SetOnIdle(std::bind_front(&TSetupSupporter::ApplicationIdle, setSup));
-    RunEventLoopFor(50);
+    const TApplication::ScopedOnIdle idle(std::bind_front(&TSetupSupporter::ApplicationIdle, setSup));
+    QVERIFY(RunEventLoopUntilIdle());
     QVERIFY2(!setSup->HeaderLabel(), "built before the main window was shown");
 
     m_MainForm->show();
@@ -390,12 +454,15 @@ void tst_TSetupSupporter::idleHookBuildsOnceAndOpensInstructions()
     QVERIFY(!TApplication::OnIdle());
     QVERIFY(!setSup->HelpForm()->isVisible());
     QVERIFY(setSup->ShowHelpPending());
+    QCOMPARE(timer.Intervals(), QList<int>{100});
 
-    QVERIFY(RunEventLoopUntil([&] { return setSup->HelpForm()->isVisible(); }));
+    QVERIFY(timer.Tick());
+    QVERIFY(setSup->HelpForm()->isVisible());
     QVERIFY(!setSup->ShowHelpPending());
     QVERIFY(!setSup->TechForm()->isVisible());
     QVERIFY(!setSup->PCIForm());
-    RunEventLoopFor(300);
+    QVERIFY(!timer.Running());
+    QVERIFY(RunEventLoopUntilIdle());
     QCOMPARE(m_MainForm->findChildren<QLabel *>(QStringLiteral("HeaderLabel")).size(), 1);
     QCOMPARE(m_MainForm->findChildren<THelpForm *>().size(), 1);
     QVERIFY(m_Reported.isEmpty());
@@ -404,16 +471,16 @@ void tst_TSetupSupporter::idleHookBuildsOnceAndOpensInstructions()
 void tst_TSetupSupporter::idleHookRunsOnceWhenTimerIsUnavailable()
 {
     int timerRequests = 0;
-    TSetupSupporter::SetTimerStarter([&](QObject *, int interval) {
+    const TSetupSupporter::ScopedTimerStarter noTimers([&](QObject *, int interval) {
         [&] { QCOMPARE(interval, 100); }();
         ++timerRequests;
         return 0;
     });
-    TApplication::SetOnIdle(std::bind_front(&TSetupSupporter::ApplicationIdle, m_SetSup));
+    const TApplication::ScopedOnIdle idle(std::bind_front(&TSetupSupporter::ApplicationIdle, m_SetSup));
     m_MainForm->show();
 
     QVERIFY(RunEventLoopUntil([&] { return !m_Reported.isEmpty(); }));
-    RunEventLoopFor(300);
+    QVERIFY(RunEventLoopUntilIdle());
     QCOMPARE(m_Reported, QStringList{"Not enough timers available"});
     QCOMPARE(timerRequests, 1);
     QVERIFY(!TApplication::OnIdle());
@@ -526,7 +593,7 @@ void tst_TSetupSupporter::totalFailure()
         return QStringLiteral("bad");
     });
     bool calibratingWhenAsked = true;
-    TSetupSupporter::SetMessageBox([&](const QString &text, const QString &caption, unsigned flags) {
+    const TSetupSupporter::ScopedMessageBox boxes([&](const QString &text, const QString &caption, unsigned flags) {
         calibratingWhenAsked = m_SetSup->Calibrating();
         m_Boxes.append({text, caption, flags});
         return int(TSetupSupporter::IDCANCEL);
@@ -550,6 +617,7 @@ void tst_TSetupSupporter::totalFailure()
 
 void tst_TSetupSupporter::retryRunsAnotherPass()
 {
+    ManualTimer timer;
     addDisplay();
     m_SetSup->SetOnGetCalibString([](QObject *, quint8, bool &) { return QStringLiteral("bad"); });
     int passes = 0;
@@ -557,16 +625,19 @@ void tst_TSetupSupporter::retryRunsAnotherPass()
     m_Answers = {TSetupSupporter::IDRETRY, TSetupSupporter::IDCANCEL};
     m_SetSup->StartCalibration();
 
-    QVERIFY(RunEventLoopUntil([&] { return m_Boxes.size() == 2; }));
+    QVERIFY(timer.Tick());
+    QVERIFY(timer.Tick());
+    QCOMPARE(m_Boxes.size(), 2);
     QCOMPARE(passes, 2);
     QVERIFY(!m_SetSup->Calibrating());
     QCOMPARE(m_ActionButton->text(), QStringLiteral("Start"));
-    RunEventLoopFor(300);
+    QVERIFY(!timer.Running());
     QCOMPARE(passes, 2);
 }
 
 void tst_TSetupSupporter::tickExceptionIsReportedAndTimerKeepsRunning()
 {
+    ManualTimer timer;
     int passes = 0;
     connect(m_SetSup, &TSetupSupporter::beginCalib, this, [&](QObject *) {
         ++passes;
@@ -574,7 +645,9 @@ void tst_TSetupSupporter::tickExceptionIsReportedAndTimerKeepsRunning()
     });
     m_SetSup->StartCalibration();
 
-    QVERIFY(RunEventLoopUntil([&] { return passes >= 2; }));
+    QVERIFY(timer.Tick());
+    QVERIFY(timer.Tick());
+    QCOMPARE(passes, 2);
     QVERIFY(m_SetSup->Calibrating());
     QCOMPARE(m_Reported.first(), QStringLiteral("reading failed"));
     QVERIFY(m_Boxes.isEmpty());

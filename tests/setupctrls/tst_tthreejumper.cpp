@@ -1,4 +1,5 @@
 #include "tradiopanel.h"
+#include "pendingpaint.h"
 #include "tthreejumper.h"
 
 #include <QGuiApplication>
@@ -511,7 +512,7 @@ void tst_TThreeJumper::settersRepaintOnlyOnChange()
     if (repaints) {
         QTRY_VERIFY(counter.paints > 0);
     } else {
-        QTest::qWait(50);
+        PaintPending(jumper);
         QCOMPARE(counter.paints, 0);
     }
     QCOMPARE(clicks.count(), 0);
@@ -548,7 +549,7 @@ void tst_TThreeJumper::allowOpenOff()
     jumper->installEventFilter(&counter);
     jumper->SetJumperState(J::jsOpen);
     QCOMPARE(jumper->JumperState(), after);
-    QTest::qWait(50);
+    PaintPending(jumper);
     QCOMPARE(counter.paints, 0);
     QCOMPARE(Drawing(*jumper), before);
 }
