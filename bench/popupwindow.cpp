@@ -143,6 +143,7 @@ struct Times
     QList<double> tip;
 };
 
+// The popup is the program's side of the comparison, the tooltip the floor.
 void MeasurePair(int round, TBoardHighlight *highlight, TipSpot *spot, Times &times)
 {
     const auto popup = [&] {
