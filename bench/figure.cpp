@@ -61,3 +61,24 @@ double Median(QList<double> values)
     const qsizetype middle = values.size() / 2;
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
+
+void InTurns(int round, const std::function<void()> &program, const std::function<void()> &floor)
+{
+    if (round % 2) {
+        program();
+        floor();
+    } else {
+        floor();
+        program();
+    }
+}
+
+PairedTimes TimeInTurns(int rounds, const std::function<double()> &program, const std::function<double()> &floor)
+{
+    program();
+    floor();
+    PairedTimes times;
+    for (int i = 0; i < rounds; ++i)
+        InTurns(i, [&] { times.program.append(program()); }, [&] { times.floor.append(floor()); });
+    return times;
+}

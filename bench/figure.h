@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 // One measured row of the bench: the program's value beside the floor it
@@ -37,5 +38,20 @@ inline double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// One round of a side-by-side comparison: each side once, the program
+// first in odd rounds and the floor first in even ones, so that drift on
+// the machine and warm caches favour neither.
+void InTurns(int round, const std::function<void()> &program, const std::function<void()> &floor);
+
+struct PairedTimes
+{
+    QList<double> program;
+    QList<double> floor;
+};
+
+// Each side once to warm the caches, then `rounds` rounds in turns; each
+// side returns the milliseconds it took.
+PairedTimes TimeInTurns(int rounds, const std::function<double()> &program, const std::function<double()> &floor);
 
 #endif

@@ -59,23 +59,12 @@ Figure JpegFigure(int repetitions)
         return MillisecondsSince(start);
     };
 
-    loader();
-    bare();
-    QList<double> loaderTimes, bareTimes;
-    for (int i = 0; i < repetitions; ++i) {
-        if (i % 2) {
-            loaderTimes.append(loader());
-            bareTimes.append(bare());
-        } else {
-            bareTimes.append(bare());
-            loaderTimes.append(loader());
-        }
-    }
+    const PairedTimes times = TimeInTurns(repetitions, loader, bare);
 
     Figure figure;
     figure.name = QStringLiteral("decoding the built-in photograph");
-    figure.value = Median(loaderTimes);
-    figure.floor = Median(bareTimes);
+    figure.value = Median(times.program);
+    figure.floor = Median(times.floor);
     figure.target = Figure::AtMostTimesFloor;
     figure.limit = 1.1;
     figure.unit = QStringLiteral("ms");

@@ -143,7 +143,7 @@ struct Times
     QList<double> tip;
 };
 
-// Popup and tooltip in turns, each pair starting with the other one.
+// The popup is the program's side of the comparison, the tooltip the floor.
 void MeasurePair(int round, TBoardHighlight *highlight, TipSpot *spot, Times &times)
 {
     const auto popup = [&] {
@@ -154,13 +154,7 @@ void MeasurePair(int round, TBoardHighlight *highlight, TipSpot *spot, Times &ti
         times.tip.append(EnterUntilPainted(spot, "QTipLabel"));
         HideTip(highlight->window());
     };
-    if (round % 2) {
-        popup();
-        tip();
-    } else {
-        tip();
-        popup();
-    }
+    InTurns(round, popup, tip);
 }
 
 } // namespace

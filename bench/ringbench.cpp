@@ -65,23 +65,12 @@ Figure RingFigure(int repetitions)
         return MillisecondsSince(start);
     };
 
-    ring();
-    floor();
-    QList<double> ringTimes, floorTimes;
-    for (int i = 0; i < repetitions; ++i) {
-        if (i % 2) {
-            ringTimes.append(ring());
-            floorTimes.append(floor());
-        } else {
-            floorTimes.append(floor());
-            ringTimes.append(ring());
-        }
-    }
+    const PairedTimes times = TimeInTurns(repetitions, ring, floor);
 
     Figure figure;
     figure.name = QStringLiteral("three ring pictures of all eight board-page highlights");
-    figure.value = Median(ringTimes);
-    figure.floor = Median(floorTimes);
+    figure.value = Median(times.program);
+    figure.floor = Median(times.floor);
     figure.target = Figure::AtMostTimesFloor;
     figure.limit = 1.5;
     figure.unit = QStringLiteral("ms");

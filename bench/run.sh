@@ -10,12 +10,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../scripts/xvfb-session.sh
 source "$here/../scripts/xvfb-session.sh"
-xvfb_session_start 1024x768
-trap xvfb_session_stop EXIT
-
-# Both programs would otherwise warn about it at every start.
 runtime_dir=$(mktemp -d)
 trap 'xvfb_session_stop; rm -rf "$runtime_dir"' EXIT
+xvfb_session_start 1024x768
+# Both programs would otherwise warn about it at every start.
 export XDG_RUNTIME_DIR=$runtime_dir
 
 "$build_dir/bench/setup_bench" \

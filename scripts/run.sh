@@ -12,23 +12,14 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 source "$(dirname "$0")/xvfb-session.sh"
+# Whichever step fails, neither the program nor the X server is left behind.
+trap 'kill ${app_pid:-} 2>/dev/null || true; xvfb_session_stop' EXIT
 xvfb_session_start 1280x1024
 
 "$program" &
 app_pid=$!
 
-window=""
-for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name '^Setup$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-done
-if [ -z "$window" ]; then
-    echo "The main window did not appear." >&2
-    kill "$app_pid" 2>/dev/null || true
-    xvfb_session_stop
-    exit 1
-fi
+window=$(xvfb_wait_window Setup) || { echo "The main window did not appear." >&2; exit 1; }
 
 # Give the window manager time to maximize it and the program time to
 # paint and open its instructions window.
@@ -38,4 +29,3 @@ echo "$screenshot"
 
 wmctrl -i -c "$window" 2>/dev/null || kill "$app_pid"
 wait "$app_pid"
-xvfb_session_stop

@@ -1,6 +1,9 @@
 # Sourced by scripts that need a private X server with a window manager.
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
-# xvfb_manager_available MANAGER, poll and xvfb_window_settled.
+# xvfb_manager_available MANAGER; poll, stays and process_ended; the
+# window helpers xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
+# xvfb_wait_window, xvfb_window_settled and xvfb_frame_of; and for test
+# scripts xvfb_test_session and xvfb_fail.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm.
 # Whatever the caller exported, what the session starts runs on this X
@@ -38,12 +41,39 @@ poll() {
     "$@"
 }
 
+# Keeps being true for half a second.
+stays() {
+    for _ in $(seq 1 10); do
+        "$@" || return 1
+        sleep 0.05
+    done
+}
+
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The first visible window whose title is exactly TITLE (a pattern), among
+# those that also meet the further xdotool search options; fails if none.
+xvfb_window_titled() { # TITLE [search options]
+    local title=$1 window
+    shift
+    window=$(xdotool search --onlyvisible "$@" --name "^$title\$" 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && echo "$window"
+}
+xvfb_window_shown() { xvfb_window_titled "$@" >/dev/null; }
+xvfb_window_hidden() { ! xvfb_window_shown "$@"; }
+
+# Waits as poll does for such a window to be shown and prints it.
+xvfb_wait_window() { # TITLE [search options]
+    poll xvfb_window_shown "$@" && xvfb_window_titled "$@"
+}
+
 xvfb_session_start() {
     local size=${1:-1280x1024}
     local manager=${2:-openbox}
     xvfb_manager_command "$manager" >/dev/null || { echo "unknown window manager $manager" >&2; return 1; }
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+    XVFB_MANAGER=$manager
     # A manager that fails once on a fresh machine (first-run caches, a bus
     # that was slow to answer) gets one more try on a new server.
     xvfb_session_try "$size" "$manager" && return 0
@@ -151,4 +181,17 @@ xvfb_test_session() {
     # this machine says so and skips rather than failing the program.
     echo "SKIP: ${2} could not run on this machine"
     exit 77
+}
+
+# For test scripts: says what failed and under which manager, keeps a
+# screenshot (in $SHOT_DIR if set, else in the scratch folder), lists the
+# visible windows, and ends the script as failed.
+xvfb_fail() {
+    echo "FAIL under ${XVFB_MANAGER:-openbox}: $*"
+    import -window root "${SHOT_DIR:-$workdir}/failed-${XVFB_MANAGER:-openbox}.png" 2>/dev/null || true
+    echo "visible windows:"
+    xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
+        echo "  $id $(xdotool getwindowname "$id" 2>/dev/null)"
+    done || true
+    exit 1
 }

@@ -12,13 +12,7 @@ start=$(date +%s%N)
 "$program" &
 app_pid=$!
 
-window=""
-for _ in $(seq 1 400); do
-    window=$(xdotool search --onlyvisible --name '^Setup$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.025
-done
-[ -n "$window" ] || { echo "FAIL: no window captioned Setup"; exit 1; }
+window=$(xvfb_wait_window Setup) || { echo "FAIL: no window captioned Setup"; exit 1; }
 shown=$(date +%s%N)
 echo "main window shown after $(( (shown - start) / 1000000 )) ms"
 

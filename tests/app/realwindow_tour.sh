@@ -13,27 +13,6 @@ manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-fail() {
-    echo "FAIL under $manager: $*"
-    import -window root "${SHOT_DIR:-$workdir}/failed-$manager.png" 2>/dev/null || true
-    echo "visible windows:"
-    xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
-        echo "  $id $(xdotool getwindowname "$id" 2>/dev/null)"
-    done
-    exit 1
-}
-
-# Keeps being true for half a second.
-stays() {
-    for _ in $(seq 1 10); do
-        "$@" || return 1
-        sleep 0.05
-    done
-}
-
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-shown() { [ -n "$(window_of "$1")" ]; }
-hidden() { ! shown "$1"; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # The client area of a window on the screen: sets X, Y, W and H.
@@ -54,10 +33,9 @@ away="4 1018"
 app_pid=$!
 xdotool mousemove $away
 
-poll shown Setup || fail "no window captioned Setup"
-main=$(window_of Setup)
+main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
 maximized() { client_geometry "$main"; [ "$W" -ge 1270 ]; }
-poll maximized || fail "the main window is not maximized"
+poll maximized || xvfb_fail "the main window is not maximized"
 
 # The board image is centred on the window's outer size and placed in its
 # client area, which begins below the menu bar: the first white pixel
@@ -74,43 +52,42 @@ client_area_found() {
     client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' <<<"$column")
     [ -n "$client_top" ]
 }
-poll client_area_found || fail "no menu bar above a white client area"
+poll client_area_found || xvfb_fail "no menu bar above a white client area"
 board_left=$((X + (outer_width - 600) / 2))
 board_top=$((Y + client_top + (outer_height - 661) / 2))
 echo "board image at $board_left,$board_top"
 
 # The instructions window opens by itself and has the keyboard; Return
 # presses Start.
-poll shown "Instructions for Settings utility" || fail "the instructions window did not open"
-help=$(window_of "Instructions for Settings utility")
+help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
 poll active_is "$help" || xdotool windowactivate --sync "$help"
 xdotool key Return
-poll hidden "Instructions for Settings utility" || fail "Start did not hide the instructions"
+poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "Start did not hide the instructions"
 pull="Pull-Up Configuration"
-poll shown "$pull" || fail "Start did not open $pull"
+poll xvfb_window_shown "$pull" || xvfb_fail "Start did not open $pull"
 
 # Pinned: neither a visit to the popup nor moving away closes it.
-client_geometry "$(window_of "$pull")"
+client_geometry "$(xvfb_window_titled "$pull")"
 xdotool mousemove $((X + W / 2)) $((Y + H / 2))
 xdotool mousemove $away
-stays shown "$pull" || fail "$pull closed when the pointer moved away"
+stays xvfb_window_shown "$pull" || xvfb_fail "$pull closed when the pointer moved away"
 
 # Next, at the middle of the popup's button row, 44 pixels above its
 # bottom edge.
-client_geometry "$(window_of "$pull")"
+client_geometry "$(xvfb_window_titled "$pull")"
 xdotool mousemove $((X + W / 2)) $((Y + H - 44 + 12)) click 1
-poll shown "External Power" || fail "Next did not open External Power"
-poll hidden "$pull" || fail "$pull stayed open after Next"
+poll xvfb_window_shown "External Power" || xvfb_fail "Next did not open External Power"
+poll xvfb_window_hidden "$pull" || xvfb_fail "$pull stayed open after Next"
 
 # The DC jack's circle is at (434, 546), 79 x 109, on the board image.
 dc_x=$((board_left + 434 + 79 / 2))
 dc_y=$((board_top + 546 + 109 / 2))
 xdotool mousemove $away
 xdotool mousemove "$dc_x" "$dc_y"
-poll shown "DC Input" || fail "pointing at $dc_x,$dc_y did not open DC Input"
+poll xvfb_window_shown "DC Input" || xvfb_fail "pointing at $dc_x,$dc_y did not open DC Input"
 xdotool mousemove $away
-poll hidden "DC Input" || fail "DC Input stayed open when the pointer moved away"
-shown "External Power" || fail "External Power closed with DC Input"
+poll xvfb_window_hidden "DC Input" || xvfb_fail "DC Input stayed open when the pointer moved away"
+xvfb_window_shown "External Power" || xvfb_fail "External Power closed with DC Input"
 
 # Keyboard commands go to the main window: a click on its blank area
 # makes it active. Alt and the menu's letter open the menu; the item's
@@ -144,14 +121,13 @@ menu_command() { # menu-letter item-letter outcome...
     return 1
 }
 
-menu_command h t shown "Technical Support" || fail "Help, Technical Support did not open its window"
+menu_command h t xvfb_window_shown "Technical Support" || xvfb_fail "Help, Technical Support did not open its window"
 
-exited() { ! kill -0 "$app_pid" 2>/dev/null; }
-menu_command f e exited || fail "File, Exit did not end the program"
+menu_command f e process_ended "$app_pid" || xvfb_fail "File, Exit did not end the program"
 status=0
 wait "$app_pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$status" -eq 0 ] || xvfb_fail "exit status $status"
 # The manager's own windows (some managers map a few) are not the program's.
 stray=$(xdotool search --onlyvisible --classname '^Settings$' 2>/dev/null || true)
-[ -z "$stray" ] || fail "windows left after the exit: $stray"
+[ -z "$stray" ] || xvfb_fail "windows left after the exit: $stray"
 echo "PASS"

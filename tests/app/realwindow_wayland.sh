@@ -53,8 +53,7 @@ xvfb_session_start 1024x768
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
     "$program" >"$workdir/out.txt" 2>"$workdir/both.txt" &
 app_pid=$!
-poll bash -c "xdotool search --onlyvisible --name '^Setup\$' >/dev/null 2>&1" \
-    || fail "no main window on X11 with both displays there"
+poll xvfb_window_shown Setup || fail "no main window on X11 with both displays there"
 ! grep -q 'wl_display' "$workdir/both.txt" || fail "the program spoke Wayland with an X server there"
 echo "X server and compositor: main window on X11"
 echo "PASS"

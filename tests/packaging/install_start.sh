@@ -84,13 +84,7 @@ app_pid=$!
 stop() { kill "$app_pid" 2>/dev/null || true; echo "FAIL: $*"; exit 1; }
 
 # Other programs may have windows captioned Setup on this display too.
-window=""
-for _ in $(seq 1 400); do
-    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Setup$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.025
-done
-[ -n "$window" ] || stop "the installed program shows no window captioned Setup"
+window=$(xvfb_wait_window Setup --all --pid "$app_pid") || stop "the installed program shows no window captioned Setup"
 
 # The window manager ignores a close request for a window it has not
 # taken over yet; taking it over, it sets WM_STATE.
@@ -112,11 +106,7 @@ if [ -n "$wm_class" ]; then
 fi
 
 wmctrl -i -c "$window"
-for _ in $(seq 1 400); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.025
-done
-kill -0 "$app_pid" 2>/dev/null && stop "the program did not end when its window was closed"
+poll process_ended "$app_pid" || stop "the program did not end when its window was closed"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after closing"

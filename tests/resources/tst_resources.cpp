@@ -19,14 +19,24 @@ QByteArray readResource(const char *name)
     return file.readAll();
 }
 
+// Offsets come from the files themselves: one past the end reads as 0, so
+// that a damaged file fails its comparisons instead of reading outside it.
+template<typename T>
+T littleEndianAt(const QByteArray &bytes, int at)
+{
+    if (at < 0 || at > bytes.size() - qsizetype(sizeof(T)))
+        return 0;
+    return qFromLittleEndian<T>(bytes.constData() + at);
+}
+
 quint16 le16(const QByteArray &bytes, int at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return littleEndianAt<quint16>(bytes, at);
 }
 
 quint32 le32(const QByteArray &bytes, int at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return littleEndianAt<quint32>(bytes, at);
 }
 
 struct JpegReport

@@ -13,25 +13,19 @@ manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-fail() {
-    echo "FAIL under $manager: $*"
-    import -window root "${SHOT_DIR:-$workdir}/failed-$manager.png" 2>/dev/null || true
-    exit 1
-}
-
 # The server starts with the pointer in the middle of the screen, where a
 # circle may come to lie.
 xdotool mousemove 1270 1014
 "$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
 app_pid=$!
-poll grep -qs '^ready$' "$workdir/out.txt" || fail "the window did not get ready"
+poll grep -qs '^ready$' "$workdir/out.txt" || xvfb_fail "the window did not get ready"
 
 # The window's manager may move it after it is shown, on a loaded machine
 # even after it looked settled, and a late resize moves the board, which
 # centres itself: positions are kept relative to the window and the board
 # and read again whenever a check depends on them.
-main_window=$(xdotool search --onlyvisible --name '^Highlight fixture$' | head -n1)
-poll xvfb_window_settled "$main_window" || fail "the main window did not settle"
+main_window=$(xvfb_window_titled "Highlight fixture") || xvfb_fail "no window titled Highlight fixture"
+poll xvfb_window_settled "$main_window" || xvfb_fail "the main window did not settle"
 read_origin() {
     window_x=$(xwininfo -id "$main_window" | awk '/Absolute upper-left X/{print $4}')
     window_y=$(xwininfo -id "$main_window" | awk '/Absolute upper-left Y/{print $4}')
@@ -75,32 +69,19 @@ ring_is() { # name state
 }
 
 expect_ring() { # name state
-    poll ring_is "$1" "$2" || fail "the $1 ring does not show its $2 picture"
+    poll ring_is "$1" "$2" || xvfb_fail "the $1 ring does not show its $2 picture"
     if [ -n "${SHOT_DIR:-}" ]; then import -window root "$SHOT_DIR/$1-$2.png"; fi
 }
-
-popup_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-popup_hidden() { ! popup_shown "$1"; }
-popup_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 
 # The popup's frame, once its manager has placed and framed it: sets FX,
 # FY, FW and FH, and FT, the height of its title bar.
 popup_frame() {
     local window
-    window=$(popup_window "$1")
+    window=$(xvfb_window_titled "$1")
     [ -n "$window" ] || return 1
     poll xvfb_window_settled "$window" || return 1
     read -r FX FY FW FH < <(xvfb_frame_of "$window")
     FT=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
-}
-
-
-# Keeps being true for half a second.
-stays() {
-    for _ in $(seq 1 10); do
-        "$@" || return 1
-        sleep 0.05
-    done
 }
 
 pull="Pull-Up Configuration"
@@ -114,82 +95,82 @@ expect_ring Trim idle
 # panel's designed place (600, 152) moved as the board image moved from
 # (142, 2), in client coordinates used as screen ones.
 xdotool mousemove $(centre_of Pull)
-poll popup_shown "$pull" || fail "no popup when the pointer is on the circle"
+poll xvfb_window_shown "$pull" || xvfb_fail "no popup when the pointer is on the circle"
 expect_ring Pull active
-popup_frame "$pull" || fail "the popup did not settle"
+popup_frame "$pull" || xvfb_fail "the popup did not settle"
 read_board
 echo "$pull frame at $FX,$FY ${FW}x$FH under $manager"
 [ "$FX,$FY" = "$((board_x + 458)),$((board_y + 150))" ] \
-    || fail "$pull frame at $FX,$FY, not at $((board_x + 458)),$((board_y + 150))"
+    || xvfb_fail "$pull frame at $FX,$FY, not at $((board_x + 458)),$((board_y + 150))"
 first_place="$FX,$FY"
 
 # Into the popup: it stays; out of it: it closes and the circle goes idle.
 xdotool mousemove $((FX + FW / 2)) $((FY + FH / 2))
-stays popup_shown "$pull" || fail "the popup closed when the pointer moved into it"
+stays xvfb_window_shown "$pull" || xvfb_fail "the popup closed when the pointer moved into it"
 xdotool mousemove $away
-poll popup_hidden "$pull" || fail "the popup stayed when the pointer left it"
+poll xvfb_window_hidden "$pull" || xvfb_fail "the popup stayed when the pointer left it"
 expect_ring Pull idle
 
 # Shown again, it comes back to the same place; into it, then out through
 # its title bar and on away: it closes.
 xdotool mousemove $(centre_of Pull)
-poll popup_shown "$pull" || fail "no popup the second time"
-popup_frame "$pull" || fail "the popup did not settle the second time"
-[ "$FX,$FY" = "$first_place" ] || fail "shown again at $FX,$FY, first at $first_place"
+poll xvfb_window_shown "$pull" || xvfb_fail "no popup the second time"
+popup_frame "$pull" || xvfb_fail "the popup did not settle the second time"
+[ "$FX,$FY" = "$first_place" ] || xvfb_fail "shown again at $FX,$FY, first at $first_place"
 xdotool mousemove $((FX + FW / 2)) $((FY + FH / 2))
-stays popup_shown "$pull" || fail "the popup closed when the pointer moved into it again"
+stays xvfb_window_shown "$pull" || xvfb_fail "the popup closed when the pointer moved into it again"
 xdotool mousemove $((FX + FW / 2)) $((FY + FT / 2))
-stays popup_shown "$pull" || fail "the popup closed when the pointer reached its title bar"
+stays xvfb_window_shown "$pull" || xvfb_fail "the popup closed when the pointer reached its title bar"
 xdotool mousemove $away
-poll popup_hidden "$pull" || fail "the popup stayed when the pointer left through its title bar"
+poll xvfb_window_hidden "$pull" || xvfb_fail "the popup stayed when the pointer left through its title bar"
 expect_ring Pull idle
 
 # From the circle straight onto the title bar: the popup is entered, and
 # closes when the pointer goes on away.
 xdotool mousemove $(centre_of Pull)
-poll popup_shown "$pull" || fail "no popup the third time"
-popup_frame "$pull" || fail "the popup did not settle the third time"
+poll xvfb_window_shown "$pull" || xvfb_fail "no popup the third time"
+popup_frame "$pull" || xvfb_fail "the popup did not settle the third time"
 xdotool mousemove $((FX + FW / 2)) $((FY + FT / 2))
-stays popup_shown "$pull" || fail "the popup closed when the pointer went from the circle to its title bar"
+stays xvfb_window_shown "$pull" || xvfb_fail "the popup closed when the pointer went from the circle to its title bar"
 xdotool mousemove $away
-poll popup_hidden "$pull" || fail "the popup stayed when the pointer left its title bar"
+poll xvfb_window_hidden "$pull" || xvfb_fail "the popup stayed when the pointer left its title bar"
 expect_ring Pull idle
 
 # A click pins it: it stays wherever the pointer goes; with the main window
 # active the circle shows its hot picture; the close box closes it.
 xdotool mousemove $(centre_of Pull)
-poll popup_shown "$pull" || fail "no popup before the click"
+poll xvfb_window_shown "$pull" || xvfb_fail "no popup before the click"
 xdotool click 1
 xdotool mousemove $away
-stays popup_shown "$pull" || fail "the pinned popup closed"
+stays xvfb_window_shown "$pull" || xvfb_fail "the pinned popup closed"
 read_origin
 xdotool mousemove $((window_x + blankx)) $((window_y + blanky)) click 1
 expect_ring Pull hot
 wmctrl -c "$pull"
-poll popup_hidden "$pull" || fail "the close box did not close the popup"
+poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the popup"
 expect_ring Pull idle
 
 # Linked circles light up together and share one popup.
 xdotool mousemove $(centre_of Digital)
-poll popup_shown "Digital/Counter Connector" || fail "no popup for the linked circles"
+poll xvfb_window_shown "Digital/Counter Connector" || xvfb_fail "no popup for the linked circles"
 expect_ring Digital active
 expect_ring Twin active
-[ "$(xdotool search --name '^Digital/Counter Connector$' | wc -l)" = 1 ] || fail "more than one popup"
+[ "$(xdotool search --name '^Digital/Counter Connector$' | wc -l)" = 1 ] || xvfb_fail "more than one popup"
 # Its panel is designed at (-400, 600): the frame is kept on the screen's
 # left edge.
-popup_frame "Digital/Counter Connector" || fail "the linked popup did not settle"
+popup_frame "Digital/Counter Connector" || xvfb_fail "the linked popup did not settle"
 read_board
 echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
-[ "$FX,$FY" = "0,$((board_y + 598))" ] || fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
+[ "$FX,$FY" = "0,$((board_y + 598))" ] || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
 xdotool mousemove $away
-poll popup_hidden "Digital/Counter Connector" || fail "the linked popup stayed"
+poll xvfb_window_hidden "Digital/Counter Connector" || xvfb_fail "the linked popup stayed"
 expect_ring Digital idle
 expect_ring Twin idle
 
 grep -E '^(first popup|pictures)' "$workdir/out.txt"
 wmctrl -c "Highlight fixture"
 status=0
-poll bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the window did not close"
+poll process_ended "$app_pid" || xvfb_fail "the window did not close"
 wait "$app_pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$status" -eq 0 ] || xvfb_fail "exit status $status"
 echo "PASS"

@@ -1,5 +1,7 @@
 #include "bmpwriter.h"
 
+#include "littleendian.h"
+
 #include <cstdint>
 
 namespace {
@@ -7,18 +9,6 @@ namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
 constexpr std::int32_t PixelsPerMetre = 3780; // 96 dpi
-
-void put16(QByteArray &out, std::uint16_t v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char(v >> 8));
-}
-
-void put32(QByteArray &out, std::uint32_t v)
-{
-    put16(out, std::uint16_t(v & 0xFFFF));
-    put16(out, std::uint16_t(v >> 16));
-}
 
 } // namespace
 
@@ -31,21 +21,21 @@ QByteArray BmpWriter::encode(const QImage &image)
 
     QByteArray out;
     out.append("BM");
-    put32(out, offset + pixelBytes);
-    put32(out, 0);
-    put32(out, offset);
+    appendLittleEndian<std::uint32_t>(out, offset + pixelBytes);
+    appendLittleEndian<std::uint32_t>(out, 0);
+    appendLittleEndian<std::uint32_t>(out, offset);
 
-    put32(out, InfoHeaderSize);
-    put32(out, std::uint32_t(rgb.width()));
-    put32(out, std::uint32_t(rgb.height()));
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0); // BI_RGB
-    put32(out, pixelBytes);
-    put32(out, PixelsPerMetre);
-    put32(out, PixelsPerMetre);
-    put32(out, 0);
-    put32(out, 0);
+    appendLittleEndian<std::uint32_t>(out, InfoHeaderSize);
+    appendLittleEndian<std::uint32_t>(out, std::uint32_t(rgb.width()));
+    appendLittleEndian<std::uint32_t>(out, std::uint32_t(rgb.height()));
+    appendLittleEndian<std::uint16_t>(out, 1);
+    appendLittleEndian<std::uint16_t>(out, 24);
+    appendLittleEndian<std::uint32_t>(out, 0); // BI_RGB
+    appendLittleEndian<std::uint32_t>(out, pixelBytes);
+    appendLittleEndian<std::uint32_t>(out, PixelsPerMetre);
+    appendLittleEndian<std::uint32_t>(out, PixelsPerMetre);
+    appendLittleEndian<std::uint32_t>(out, 0);
+    appendLittleEndian<std::uint32_t>(out, 0);
 
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));

@@ -1,5 +1,7 @@
 #include "exifblock.h"
 
+#include "littleendian.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,22 +12,10 @@ constexpr std::uint16_t ExifDirectoryPointer = 0x8769;
 constexpr int TiffHeaderSize = 8;
 constexpr int EntrySize = 12;
 
-void put16(QByteArray &out, std::uint16_t v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char(v >> 8));
-}
-
-void put32(QByteArray &out, std::uint32_t v)
-{
-    put16(out, std::uint16_t(v & 0xFFFF));
-    put16(out, std::uint16_t(v >> 16));
-}
-
 QByteArray le32(std::uint32_t v)
 {
     QByteArray out;
-    put32(out, v);
+    appendLittleEndian<std::uint32_t>(out, v);
     return out;
 }
 
@@ -59,7 +49,7 @@ void ExifBlock::addAscii(Directory dir, std::uint16_t tag, const QByteArray &tex
 void ExifBlock::addShort(Directory dir, std::uint16_t tag, std::uint16_t value)
 {
     QByteArray data;
-    put16(data, value);
+    appendLittleEndian<std::uint16_t>(data, value);
     add(dir, {tag, Short, 1, data});
 }
 
@@ -90,22 +80,22 @@ void ExifBlock::appendDirectory(QByteArray &tiff, QList<Entry> entries, std::uin
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.tag < b.tag; });
     std::uint32_t dataOffset = std::uint32_t(tiff.size() + directorySize(int(entries.size())));
     QByteArray data;
-    put16(tiff, std::uint16_t(entries.size()));
+    appendLittleEndian<std::uint16_t>(tiff, std::uint16_t(entries.size()));
     for (const Entry &e : entries) {
-        put16(tiff, e.tag);
-        put16(tiff, e.type);
-        put32(tiff, e.count);
+        appendLittleEndian<std::uint16_t>(tiff, e.tag);
+        appendLittleEndian<std::uint16_t>(tiff, e.type);
+        appendLittleEndian<std::uint32_t>(tiff, e.count);
         if (e.data.size() <= 4) {
             tiff.append(e.data);
             tiff.append(4 - e.data.size(), '\0');
         } else {
-            put32(tiff, dataOffset + std::uint32_t(data.size()));
+            appendLittleEndian<std::uint32_t>(tiff, dataOffset + std::uint32_t(data.size()));
             data.append(e.data);
             if (data.size() % 2)
                 data.append('\0');
         }
     }
-    put32(tiff, nextDirectory);
+    appendLittleEndian<std::uint32_t>(tiff, nextDirectory);
     tiff.append(data);
 }
 
@@ -122,7 +112,7 @@ QByteArray ExifBlock::bytes() const
     main.append({ExifDirectoryPointer, Long, 1, le32(exifOffset)});
 
     QByteArray tiff("II*\0", 4);
-    put32(tiff, TiffHeaderSize);
+    appendLittleEndian<std::uint32_t>(tiff, TiffHeaderSize);
     appendDirectory(tiff, main, 0);
     Q_ASSERT(std::uint32_t(tiff.size()) == exifOffset);
     appendDirectory(tiff, exif, 0);

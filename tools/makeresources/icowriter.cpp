@@ -1,5 +1,7 @@
 #include "icowriter.h"
 
+#include "littleendian.h"
+
 #include <cstdint>
 
 namespace {
@@ -7,23 +9,6 @@ namespace {
 constexpr int PaletteSize = 16;
 constexpr int DirectorySize = 6 + 16;
 constexpr int InfoHeaderSize = 40;
-
-void put8(QByteArray &out, int v)
-{
-    out.append(char(v & 0xFF));
-}
-
-void put16(QByteArray &out, std::uint16_t v)
-{
-    put8(out, v & 0xFF);
-    put8(out, v >> 8);
-}
-
-void put32(QByteArray &out, std::uint32_t v)
-{
-    put16(out, std::uint16_t(v & 0xFFFF));
-    put16(out, std::uint16_t(v >> 16));
-}
 
 int rowBytes(int bitsPerPixel, int width)
 {
@@ -41,36 +26,36 @@ QByteArray IcoWriter::encode(const Picture &picture)
     const int imageSize = InfoHeaderSize + PaletteSize * 4 + (xorStride + andStride) * h;
 
     QByteArray out;
-    put16(out, 0);
-    put16(out, 1); // icon
-    put16(out, 1); // one image
-    put8(out, w);
-    put8(out, h);
-    put8(out, PaletteSize);
-    put8(out, 0);
-    put16(out, 1);
-    put16(out, 4);
-    put32(out, std::uint32_t(imageSize));
-    put32(out, DirectorySize);
+    appendLittleEndian<std::uint16_t>(out, 0);
+    appendLittleEndian<std::uint16_t>(out, 1); // icon
+    appendLittleEndian<std::uint16_t>(out, 1); // one image
+    out.append(char(w));
+    out.append(char(h));
+    out.append(char(PaletteSize));
+    out.append('\0');
+    appendLittleEndian<std::uint16_t>(out, 1);
+    appendLittleEndian<std::uint16_t>(out, 4);
+    appendLittleEndian<std::uint32_t>(out, std::uint32_t(imageSize));
+    appendLittleEndian<std::uint32_t>(out, DirectorySize);
 
-    put32(out, InfoHeaderSize);
-    put32(out, std::uint32_t(w));
-    put32(out, std::uint32_t(2 * h)); // colour bitmap and mask stacked
-    put16(out, 1);
-    put16(out, 4);
-    put32(out, 0);
-    put32(out, std::uint32_t((xorStride + andStride) * h));
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, PaletteSize);
-    put32(out, 0);
+    appendLittleEndian<std::uint32_t>(out, InfoHeaderSize);
+    appendLittleEndian<std::uint32_t>(out, std::uint32_t(w));
+    appendLittleEndian<std::uint32_t>(out, std::uint32_t(2 * h)); // colour bitmap and mask stacked
+    appendLittleEndian<std::uint16_t>(out, 1);
+    appendLittleEndian<std::uint16_t>(out, 4);
+    appendLittleEndian<std::uint32_t>(out, 0);
+    appendLittleEndian<std::uint32_t>(out, std::uint32_t((xorStride + andStride) * h));
+    appendLittleEndian<std::uint32_t>(out, 0);
+    appendLittleEndian<std::uint32_t>(out, 0);
+    appendLittleEndian<std::uint32_t>(out, PaletteSize);
+    appendLittleEndian<std::uint32_t>(out, 0);
 
     for (int i = 0; i < PaletteSize; ++i) {
         const QRgb c = i < picture.palette.size() ? picture.palette.at(i) : 0;
-        put8(out, qBlue(c));
-        put8(out, qGreen(c));
-        put8(out, qRed(c));
-        put8(out, 0);
+        out.append(char(qBlue(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qRed(c)));
+        out.append('\0');
     }
 
     const auto index = [&](int x, int y) { return picture.pixels.at(y * w + x); };
