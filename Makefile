@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
+
 # Two entry points: `make run` and `make test`. Both first make sure the
 # Debian packages are there, then configure and build with CMake.
 BUILD_DIR ?= build

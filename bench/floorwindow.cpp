@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // The floor for the start-up figures: the program's content built plainly.
 // A maximized main window with the same menus and entries and the same
 // title, the photograph decoded with libjpeg on the main thread, scaled

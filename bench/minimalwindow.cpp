@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // Context for the start-up figures: a Qt Widgets program that shows one
 // empty maximized window, which mostly measures loading Qt.
 #include "startprobe.h"

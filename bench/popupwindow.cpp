@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // Spawned by the bench in a private X server with a window manager: the
 // pointer enters "External Power" (a panel with a jumper and radio buttons
 // moves into its popup at the popup's creation) until the popup has been

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Runs the bench built in BUILD_DIR and writes its figures to JSON_PATH.
 # The start-up comparisons run once on the offscreen platform and once in
 # a private X server with a window manager, so that maximizing works as on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // The program's own start-up, as app/main.cpp does it, with the probe on
 // its main window. Its frame is final once the title is shown and the
 // photograph and every circle are painted where the board image has

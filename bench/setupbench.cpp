@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // make bench: every figure of the program beside its floor, measured in
 // one run, printed as a table and written as JSON for programs to read.
 #include "benches.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
+
 # The Debian package, built by `make package` from a Release build.
 set(CPACK_PACKAGE_NAME ${SETUP_COMMAND})
 set(CPACK_PACKAGE_VENDOR "The QRV-PIN-40 Setup authors")

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the project builds, runs and tests with.
 # Quiet and quick when everything is already there.
 set -euo pipefail

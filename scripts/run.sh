@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Starts the program. With a display it simply runs there; on a headless
 # machine it runs under Xvfb, saves a screenshot of the maximized main
 # window and ends the program through its close box.

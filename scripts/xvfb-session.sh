@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
+
 # Sourced by scripts that need a private X server with a window manager.
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
 # xvfb_manager_available MANAGER; poll, stays and process_ended; the

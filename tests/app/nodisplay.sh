@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Started with a display that no server answers, the program ends at once
 # with status 1 and one line on standard error that names the display, and
 # neither aborts nor leaves a core file.

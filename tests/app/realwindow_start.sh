@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Starts the program on a private X server with a window manager, waits
 # for the maximized "Setup" window, checks that the photograph is painted
 # in the middle of the screen, and ends the program through its close box.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # A user's first tour of the program on a private X server with a window
 # manager, with the real pointer and keyboard: the instructions open by
 # themselves; Start opens "Pull-Up Configuration" pinned; Next goes on to

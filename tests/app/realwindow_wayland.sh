@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # The program on a Wayland session: with only a compositor it starts on
 # Wayland, draws its main window and opens the instructions window; with
 # an X server beside the compositor, as on Wayland desktops that run one,

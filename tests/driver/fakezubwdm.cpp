@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // Stand-in for the card maker's driver library. Only the exported names
 // matter to the binding; GetNumCards reports three cards.
 #include <cstdint>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Runs each fuzz target for a bounded time. New inputs are kept in the build
 # folder's corpus so later runs go on from them; the committed seeds are read
 # as a second corpus. A crash, hang or sanitizer report is written to the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # check_package.sh CPACK BUILD_DIR CONFIG PACKAGE
 # Builds the Debian package from the build tree and checks it the way
 # Debian's own tools would: the desktop entry and AppStream metadata with

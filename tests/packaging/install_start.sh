@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # install_start.sh CMAKE BUILD_DIR CONFIG COMMAND
 # Installs the build into a scratch prefix, checks the files desktops look
 # for and that they agree with one another, then starts the program the

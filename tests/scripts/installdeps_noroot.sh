@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # installdeps_noroot.sh INSTALL_DEPS
 # Asks the set-up step for packages that are not installed, as a user
 # without root and with no sudo on PATH: it must name them, print the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
+
 """Reads the running program through AT-SPI, as a screen reader does.
 
 Checks what the circles and the jumper drawings announce (name, role,

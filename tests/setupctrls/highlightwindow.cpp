@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
 // A window with highlights over the board photograph, for checking them on
 // a real display: it prints where its circles are in the window (whose
 // manager may still move it afterwards) and which colour each

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Runs the program on a private X server with its own session and
 # accessibility buses, as on a desktop with a screen reader running, and has
 # atspi_announce.py read and press the circles and jumpers through AT-SPI.

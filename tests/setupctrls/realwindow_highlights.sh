@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
 # Moves the real pointer over the highlight window on a private X server
 # with a window manager (openbox unless named) and checks on screenshots
 # that the rings show the picture of each state, and that the popup's frame
