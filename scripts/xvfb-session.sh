@@ -188,7 +188,9 @@ xvfb_test_session() {
 
 # For test scripts: says what failed and under which manager, keeps a
 # screenshot (in $SHOT_DIR if set, else in the scratch folder), lists the
-# visible windows, and ends the script as failed.
+# visible windows, tells whether the program ($app_pid), the server and the
+# manager are still running and what the program printed, and ends the
+# script as failed.
 xvfb_fail() {
     echo "FAIL under ${XVFB_MANAGER:-openbox}: $*"
     import -window root "${SHOT_DIR:-$workdir}/failed-${XVFB_MANAGER:-openbox}.png" 2>/dev/null || true
@@ -196,5 +198,24 @@ xvfb_fail() {
     xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
         echo "  $id $(xdotool getwindowname "$id" 2>/dev/null)"
     done || true
+    # What ended the session early, if anything did.
+    if [ -n "${app_pid:-}" ]; then
+        if kill -0 "$app_pid" 2>/dev/null; then
+            echo "the program is still running"
+        else
+            local status=0
+            wait "$app_pid" 2>/dev/null || status=$?
+            echo "the program has ended, status $status"
+        fi
+    fi
+    kill -0 "${XVFB_PID:-}" 2>/dev/null || echo "the X server has gone"
+    kill -0 "${OPENBOX_PID:-}" 2>/dev/null || echo "the window manager has gone"
+    local output
+    for output in "$workdir/out.txt" "$workdir/err.txt"; do
+        if [ -s "$output" ]; then
+            echo "the program printed ($(basename "$output")):"
+            tail -n 20 "$output"
+        fi
+    done
     exit 1
 }
