@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "boardphotograph.h"
+#include "fontlistloader.h"
 #include "platformchoice.h"
 #include "setupapplication.h"
 #include "tapplication.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     // beside the application object's own start-up it slows that down more
     // than it gains.
     const BoardPhotograph photograph;
+    const FontListLoader fontList;
     TMainForm mainForm;
     // Like the first window any application creates, this one becomes the
     // main window only after its creation has returned.

@@ -6,6 +6,7 @@
 // photograph and every circle are painted where the board image has
 // centred itself.
 #include "boardphotograph.h"
+#include "fontlistloader.h"
 #include "platformchoice.h"
 #include "setupapplication.h"
 #include "startprobe.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
         return 1;
     SetupApplication application(argc, argv);
     const BoardPhotograph photograph;
+    const FontListLoader fontList;
     TMainForm mainForm;
     TApplication::SetMainForm(&mainForm);
     StartProbe::Watch(&mainForm, [&mainForm]() -> QList<const QWidget *> {
