@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Where the figures go."),
                                   QStringLiteral("path"), QStringLiteral("build/bench.json"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Start-ups of each program per platform."),
-                                  QStringLiteral("count"), QStringLiteral("15"));
+                                  QStringLiteral("count"), QStringLiteral("31"));
     parser.addOptions({ minimal, floor, settings, popup, display, json, runs });
     parser.process(application);
     if (!parser.isSet(minimal) || !parser.isSet(floor) || !parser.isSet(settings)) {
