@@ -5,8 +5,8 @@
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
 # xvfb_manager_available MANAGER; poll, stays and process_ended; the
 # window helpers xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
-# xvfb_wait_window, xvfb_window_settled and xvfb_frame_of; and for test
-# scripts xvfb_test_session and xvfb_fail.
+# xvfb_window_active, xvfb_wait_window, xvfb_window_settled and
+# xvfb_frame_of; and for test scripts xvfb_test_session and xvfb_fail.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm.
 # Whatever the caller exported, what the session starts runs on this X
@@ -64,6 +64,7 @@ xvfb_window_titled() { # TITLE [search options]
 }
 xvfb_window_shown() { xvfb_window_titled "$@" >/dev/null; }
 xvfb_window_hidden() { ! xvfb_window_shown "$@"; }
+xvfb_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # Waits as poll does for such a window to be shown and prints it.
 xvfb_wait_window() { # TITLE [search options]
@@ -200,7 +201,7 @@ xvfb_fail() {
     done || true
     # What ended the session early, if anything did.
     if [ -n "${app_pid:-}" ]; then
-        if kill -0 "$app_pid" 2>/dev/null; then
+        if ! process_ended "$app_pid"; then
             echo "the program is still running"
         else
             local status=0

@@ -15,7 +15,6 @@ manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # The client area of a window on the screen: sets X, Y, W and H.
 client_geometry() {
@@ -62,7 +61,7 @@ echo "board image at $board_left,$board_top"
 # The instructions window opens by itself and has the keyboard; Return
 # presses Start.
 help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
-poll active_is "$help" || xdotool windowactivate --sync "$help"
+poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
 xdotool key Return
 poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "Start did not hide the instructions"
 pull="Pull-Up Configuration"
@@ -106,7 +105,7 @@ menu_up() {
 }
 focus_main() {
     xdotool mousemove $away click 1
-    poll active_is "$main" || xdotool windowactivate --sync "$main"
+    poll xvfb_window_active "$main" || xdotool windowactivate --sync "$main"
 }
 menu_command() { # menu-letter item-letter outcome...
     local menu=$1 item=$2 attempt

@@ -147,13 +147,12 @@ xdotool mousemove $away
 stays xvfb_window_shown "$pull" || xvfb_fail "the pinned popup closed"
 # A manager busy on a loaded machine may let a click pass without making
 # the window active; a user would click again, and so does the check.
-main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main_window" ]; }
 read_origin
 for _ in 1 2 3; do
     xdotool mousemove $((window_x + blankx)) $((window_y + blanky)) click 1
-    poll main_active && break
+    poll xvfb_window_active "$main_window" && break
 done
-main_active || xvfb_fail "clicks on the main window's blank area did not make it the active window"
+xvfb_window_active "$main_window" || xvfb_fail "clicks on the main window's blank area did not make it the active window"
 expect_ring Pull hot
 wmctrl -c "$pull"
 poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the popup"
