@@ -154,6 +154,10 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     AnchorRules::Set(StartButton, akBottom);
 
     resize(scaledClientSize(size()));
+
+    // Centred by its frame when it opens, a moment from now: the manager
+    // is asked for that frame now, so that its answer is there by then.
+    WindowFrame::Watch(this);
 }
 
 void THelpForm::setVisible(bool visible)

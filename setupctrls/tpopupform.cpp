@@ -4,6 +4,7 @@
 #include "tpopupform.h"
 
 #include "anchorrules.h"
+#include "pointerbuttons.h"
 #include "pointerposition.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -26,9 +28,10 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     // The panel's controls were laid out in the main window's font; a
     // window does not inherit its parent's font by itself.
     setFont(owner->font());
-    // The platform window exists from the start, so that the outer sizes
-    // take in whatever frame the platform knows before the first show.
+    // The platform window exists from the start, so that the manager can
+    // be asked for the frame it is going to draw before the first show.
     create();
+    WindowFrame::Watch(this);
 }
 
 namespace {
@@ -80,36 +83,73 @@ void TPopupForm::SetMinimumOuterSize(const QSize &outer)
     setMinimumSize(outer.shrunkBy(FrameMargins()));
 }
 
-void TPopupForm::PlaceOuter(const QPoint &topLeft)
-{
-    m_Place = topLeft;
-    WindowFrame::PlaceOuter(this, topLeft);
-}
-
 QRect TPopupForm::OuterGeometry() const
 {
     return WindowFrame::OuterGeometry(const_cast<TPopupForm *>(this));
 }
 
-// A window shown again is put back where it was when it was hidden, by its
-// frame: left to themselves, some managers add the frame to the place once
-// more at every show, and the window creeps down the screen.
+// Where the designed place belongs.
+const QScreen *TPopupForm::MainMonitor() const
+{
+    if (const QScreen *screen = m_OwnerHighlight->window()->screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+// A place the user chose may be on any monitor: the one that holds most of
+// the frame there.
+const QScreen *TPopupForm::MonitorHolding(const QRect &frame) const
+{
+    const QScreen *holding = MainMonitor();
+    int largestShare = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shared = screen->geometry().intersected(frame);
+        if (shared.width() * shared.height() > largestShare) {
+            largestShare = shared.width() * shared.height();
+            holding = screen;
+        }
+    }
+    return holding;
+}
+
+// The designed place, or the user's; kept on its monitor; applied by the
+// frame.
+void TPopupForm::ApplyPlacement()
+{
+    const QSize size = OuterSize();
+    QPoint place;
+    const QScreen *monitor = nullptr;
+    if (const std::optional<QPoint> &user = m_Placement.UserPlace()) {
+        place = *user;
+        monitor = MonitorHolding(QRect(place, size));
+    } else {
+        monitor = MainMonitor();
+        place = m_Placement.Designed() + (monitor ? monitor->geometry().topLeft() : QPoint());
+    }
+    if (monitor)
+        place = PopupPlacement::KeptOn(monitor->availableGeometry(), size, place);
+    m_Placement.Applied(place);
+    WindowFrame::PlaceOuter(this, place);
+}
+
 void TPopupForm::setVisible(bool visible)
 {
-    if (visible == isVisible()) {
-        QWidget::setVisible(visible);
-        return;
-    }
-    if (!visible) {
-        if (WindowFrame::Settled(this))
-            m_Place = OuterGeometry().topLeft();
+    if (visible && !isVisible())
+        ApplyPlacement();
+    else if (!visible)
         m_PointerWatch.stop();
-        QWidget::setVisible(false);
-        return;
+    QWidget::setVisible(visible);
+}
+
+// Only a move that this program did not ask for, made while a pointer
+// button is held, is remembered: the user dragged the popup there.
+void TPopupForm::moveEvent(QMoveEvent *event)
+{
+    if (isVisible()) {
+        const QMargins frame = FrameMargins();
+        m_Placement.Moved(geometry().topLeft() - QPoint(frame.left(), frame.top()), PointerButtons::AnyHeld());
     }
-    if (m_Place)
-        WindowFrame::PlaceOuter(this, *m_Place);
-    QWidget::setVisible(true);
+    QWidget::moveEvent(event);
 }
 
 void TPopupForm::SetCloseOnLeave(bool value)
@@ -151,11 +191,11 @@ void TPopupForm::Build(TRadioPanel *panel)
     SetMinimumOuterSize(OuterSize());
     SetTag(int(m_OwnerHighlight->HighlightType()));
 
-    const QPoint place = DesignedPlace(panelPlace);
+    m_Placement.SetDesigned(DesignedPlace(panelPlace));
     CreateControls(memoHeight);
     if (panel)
         m_StatusMemo->setPlainText(panel->Lines().join(u'\n'));
-    KeepOnScreen(place);
+    ApplyPlacement();
 }
 
 // The panel comes to the top left and the client area is sized to it and
@@ -176,7 +216,7 @@ void TPopupForm::TakePanel(TRadioPanel *panel)
 
 // The panel's designed place on the main window, moved as far as the board
 // image has moved since its first paint. These client coordinates are used
-// unchanged as the frame's place on the screen. A window that has changed
+// unchanged as the frame's place on the monitor that holds the main window. A window that has changed
 // size since the board's last paint has not moved the board yet; the popup
 // goes where the board is about to be. Without a panel the popup goes below
 // the board.
@@ -192,23 +232,6 @@ QPoint TPopupForm::DesignedPlace(const std::optional<QPoint> &panelPlace) const
     if (!panelPlace)
         shift = QPoint(0, -(parentRect.height() + BelowBoard));
     return parentRect.topLeft() - shift;
-}
-
-// Kept on the screen by its frame, but never shrunk: a popup larger than
-// the screen ends with a negative Left or Top.
-void TPopupForm::KeepOnScreen(QPoint place)
-{
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize size = OuterSize();
-    if (place.x() < 0)
-        place.setX(0);
-    else if (place.x() + size.width() > screen.width())
-        place.setX(screen.width() - size.width());
-    if (place.y() < 0)
-        place.setY(0);
-    else if (place.y() + size.height() > screen.height())
-        place.setY(screen.height() - size.height());
-    PlaceOuter(place);
 }
 
 // A shown popup is the active window; window managers may leave a new tool
@@ -276,6 +299,14 @@ void TPopupForm::CreateControls(int memoHeight)
 // the popup is placed where the highlight puts it and nowhere else.
 bool TPopupForm::event(QEvent *event)
 {
+    // The first show went by the frame of the last popup, or by none; the
+    // frame that the manager draws is known now. A popup the user is
+    // dragging is left to the user.
+    if (event->type() == WindowFrame::ExtentsChange) {
+        if (isVisible() && !m_Placement.FollowingUser())
+            ApplyPlacement();
+        return true;
+    }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
         m_OwnerHighlight->SetPopupActive(active, true);

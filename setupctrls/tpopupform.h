@@ -4,6 +4,8 @@
 #ifndef TPOPUPFORM_H
 #define TPOPUPFORM_H
 
+#include "popupplacement.h"
+
 #include <QBasicTimer>
 #include <QMargins>
 #include <QPoint>
@@ -15,6 +17,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 class QStatusBar;
 class TBoardHighlight;
 class TRadioPanel;
@@ -48,11 +51,10 @@ public:
     void SetOuterSize(const QSize &outer);
     void SetMinimumOuterSize(const QSize &outer);
 
-    // Where the frame's top-left corner goes. The place is kept: the window
-    // comes back to it whenever it is shown again.
-    void PlaceOuter(const QPoint &topLeft);
     // The window's frame on the screen as it is now.
     QRect OuterGeometry() const;
+    // Where the frame goes whenever the popup is shown.
+    const PopupPlacement &Placement() const { return m_Placement; }
 
     // Lays the popup out once, before it is first shown: takes the panel
     // over from the main window for good and sizes itself around it (or
@@ -78,6 +80,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
@@ -85,11 +88,13 @@ private:
     void TakePanel(TRadioPanel *panel);
     QPoint DesignedPlace(const std::optional<QPoint> &panelPlace) const;
     void CreateControls(int memoHeight);
-    void KeepOnScreen(QPoint place);
+    const QScreen *MainMonitor() const;
+    const QScreen *MonitorHolding(const QRect &frame) const;
+    void ApplyPlacement();
     void WatchPointer();
     bool PointerInside() const;
 
-    std::optional<QPoint> m_Place;
+    PopupPlacement m_Placement;
     // After a Leave that found the pointer still on the frame, nothing more
     // comes when it goes on off the frame: it is watched until then.
     QBasicTimer m_PointerWatch;

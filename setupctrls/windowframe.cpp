@@ -3,21 +3,19 @@
 
 #include "windowframe.h"
 
-#include <QBasicTimer>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QHash>
-#include <QPointer>
-#include <QThread>
-#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
-#include <vector>
 
 #if SETUP_HAVE_XCB
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QSet>
 #include <QtGui/qguiapplication_platform.h>
+
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -141,10 +139,10 @@ bool ManagerAnswersRequests(xcb_connection_t *connection)
     return false;
 }
 
-std::optional<QMargins> RequestedExtents(xcb_connection_t *connection, const QWidget *window)
+void RequestExtents(xcb_connection_t *connection, const QWidget *window)
 {
     if (!ManagerAnswersRequests(connection))
-        return std::nullopt;
+        return;
     xcb_client_message_event_t request = {};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -154,16 +152,52 @@ std::optional<QMargins> RequestedExtents(xcb_connection_t *connection, const QWi
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&request));
     xcb_flush(connection);
-    // The answer is a property on the window; reading it round-trips to
-    // the server without taking any of Qt's events from the queue.
-    const QDeadlineTimer deadline(250);
-    do {
-        if (std::optional<QMargins> extents = AnnouncedExtents(connection, window))
-            return extents;
-        QThread::msleep(2);
-    } while (!deadline.hasExpired());
-    return std::nullopt;
 }
+
+// The manager announces a frame by setting a property on the client
+// window, which Qt listens to anyway; the watched windows hear of it.
+class ExtentsListener : public QAbstractNativeEventFilter
+{
+public:
+    static ExtentsListener &Instance()
+    {
+        static ExtentsListener listener;
+        return listener;
+    }
+
+    void Watch(xcb_connection_t *connection, xcb_window_t window)
+    {
+        if (!m_Installed) {
+            m_FrameExtents = AtomsOf(connection).frameExtents;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            m_Installed = true;
+        }
+        m_Watched.insert(window);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (notify->atom != m_FrameExtents || notify->state != XCB_PROPERTY_NEW_VALUE
+            || !m_Watched.contains(notify->window))
+            return false;
+        if (QWidget *window = QWidget::find(WId(notify->window)))
+            QCoreApplication::postEvent(window, new QEvent(WindowFrame::ExtentsChange));
+        else
+            m_Watched.remove(notify->window);
+        return false;
+    }
+
+private:
+    bool m_Installed = false;
+    xcb_atom_t m_FrameExtents = XCB_ATOM_NONE;
+    QSet<xcb_window_t> m_Watched;
+};
 
 // X11 speaks in device pixels; widgets in logical ones.
 QRect Logical(const QRect &device, qreal ratio)
@@ -183,59 +217,9 @@ QMargins Logical(const QMargins &device, qreal ratio)
 
 #endif
 
-// Watches a window placed by its frame until its manager has framed it,
-// then moves it once if the frame did not end where it was placed: a
-// manager may tell the frame only after drawing it.
-class PlaceKeeper : public QObject
-{
-public:
-    static void Keep(QWidget *window, const QPoint &topLeft)
-    {
-        PlaceKeeper *keeper = nullptr;
-        for (QObject *child : window->children()) {
-            if ((keeper = dynamic_cast<PlaceKeeper *>(child)))
-                break;
-        }
-        if (!keeper)
-            keeper = new PlaceKeeper(window);
-        keeper->m_TopLeft = topLeft;
-        keeper->m_Checks = 0;
-        keeper->m_Timer.start(Interval, keeper);
-    }
-
-protected:
-    void timerEvent(QTimerEvent *event) override
-    {
-        if (event->timerId() != m_Timer.timerId())
-            return;
-        auto *window = static_cast<QWidget *>(parent());
-        if (!WindowFrame::Settled(window)) {
-            // Not shown in time, or a manager that never tells its frame.
-            if (++m_Checks >= Checks)
-                m_Timer.stop();
-            return;
-        }
-        m_Timer.stop();
-        if (WindowFrame::OuterGeometry(window).topLeft() != m_TopLeft) {
-            const QMargins margins = WindowFrame::Margins(window);
-            window->setGeometry(QRect(m_TopLeft + QPoint(margins.left(), margins.top()), window->size()));
-        }
-    }
-
-private:
-    explicit PlaceKeeper(QWidget *window)
-        : QObject(window)
-    {
-    }
-
-    static constexpr int Interval = 40;
-    static constexpr int Checks = 50;
-    QBasicTimer m_Timer;
-    QPoint m_TopLeft;
-    int m_Checks = 0;
-};
-
 } // namespace
+
+const QEvent::Type WindowFrame::ExtentsChange = QEvent::Type(QEvent::registerEventType());
 
 QMargins WindowFrame::Margins(QWidget *window)
 {
@@ -244,16 +228,24 @@ QMargins WindowFrame::Margins(QWidget *window)
         const qreal ratio = window->devicePixelRatioF();
         if (std::optional<QMargins> extents = AnnouncedExtents(connection, window))
             return Logical(*extents, ratio);
-        if (!window->isVisible()) {
-            if (std::optional<QMargins> extents = RequestedExtents(connection, window))
-                return Logical(*extents, ratio);
-        }
         const auto seen = SeenExtents().constFind(KindOf(window));
         if (seen != SeenExtents().cend())
             return Logical(*seen, ratio);
     }
 #endif
     return QtMargins(window);
+}
+
+void WindowFrame::Watch(QWidget *window)
+{
+#if SETUP_HAVE_XCB
+    if (xcb_connection_t *connection = Connection()) {
+        ExtentsListener::Instance().Watch(connection, xcb_window_t(window->winId()));
+        RequestExtents(connection, window);
+    }
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 QRect WindowFrame::OuterGeometry(QWidget *window)
@@ -286,16 +278,4 @@ void WindowFrame::PlaceOuter(QWidget *window, const QPoint &topLeft)
     // A window's geometry is its client area, whose place the manager keeps
     // as asked; its frame then goes round it.
     window->setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), window->size()));
-    PlaceKeeper::Keep(window, topLeft);
-}
-
-bool WindowFrame::Settled(QWidget *window)
-{
-    if (!window->isVisible())
-        return false;
-#if SETUP_HAVE_XCB
-    if (xcb_connection_t *connection = Connection())
-        return AnnouncedExtents(connection, window).has_value();
-#endif
-    return true;
 }

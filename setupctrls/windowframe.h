@@ -4,6 +4,7 @@
 #ifndef WINDOWFRAME_H
 #define WINDOWFRAME_H
 
+#include <QEvent>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -14,14 +15,24 @@ class QWidget;
 // window, which Qt learns only some time after the window is first shown
 // on X11. Windows are placed, kept on the screen and hit-tested by their
 // outer rectangle, so these answer from the X server itself where there is
-// one, and from Qt's own knowledge elsewhere.
+// one, and from Qt's own knowledge elsewhere. Nothing here waits for the
+// manager: what it has not told yet is taken from the last window of the
+// same kind, and it is told to the window when it comes.
 class WindowFrame
 {
 public:
-    // The frame's width on each side. Before a window is first shown, an
-    // X11 manager that announces it is asked for the frame it is going to
-    // draw; the answer comes within a few milliseconds.
+    // Sent to a window whose manager has announced a frame other than the
+    // one it announced before, or its first.
+    static const QEvent::Type ExtentsChange;
+
+    // The frame's width on each side, as far as it is known now.
     static QMargins Margins(QWidget *window);
+
+    // Asks the window's manager, where it says it answers such requests,
+    // for the frame it is going to draw, so that the answer is there by the
+    // time the window is shown; and from now on sends the window an
+    // ExtentsChange whenever the manager announces its frame.
+    static void Watch(QWidget *window);
 
     // Where the window's frame is on the screen now. On X11 this is read
     // from the server, so it is right even before Qt has heard of the
@@ -31,10 +42,6 @@ public:
     // Puts the frame's top-left corner at topLeft, as far as the frame is
     // known, by placing the client area inside it.
     static void PlaceOuter(QWidget *window, const QPoint &topLeft);
-
-    // Whether the frame the window has on the screen is final: shown, and
-    // on X11 with the extents its manager announces.
-    static bool Settled(QWidget *window);
 };
 
 #endif

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "boardfixture.h"
+#include "pointerbuttons.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -74,7 +75,9 @@ private slots:
     void tabOrder();
     void leftThroughTheFrame_data();
     void leftThroughTheFrame();
+    void shownAgainWhereItWasLeft_data();
     void shownAgainWhereItWasLeft();
+    void placedOnTheMainWindowsMonitor();
     void placedFromWhereTheBoardIsGoing();
 };
 
@@ -530,24 +533,95 @@ void tst_TPopupForm::leftThroughTheFrame()
     QVERIFY(!highlight->Lit());
 }
 
-// Moved by the user, a popup comes back where it was left, not where it was
-// first placed.
+// Shown again, a popup comes back where the user dragged it, kept on the
+// screen; a move the user did not make (the manager's, while it maps,
+// frames or unmaps the window) is forgotten. The last move of a drag may
+// come after the button has been let go.
+void tst_TPopupForm::shownAgainWhereItWasLeft_data()
+{
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QList<bool>>("buttonHeld");
+    QTest::addColumn<QList<QPoint>>("movesWhileHidden");
+    QTest::addColumn<Qt::Corner>("corner");
+    QTest::addColumn<QPoint>("shownAgainAt");
+
+    const QPoint designed(594, 175);
+    QTest::newRow("dragged") << QList<QPoint>{ { 300, 200 } } << QList<bool>{ true } << QList<QPoint>{}
+                             << Qt::TopLeftCorner << QPoint(300, 200);
+    QTest::newRow("moved by the manager") << QList<QPoint>{ { 0, 0 } } << QList<bool>{ false }
+                                          << QList<QPoint>{} << Qt::TopLeftCorner << designed;
+    QTest::newRow("dragged, last move after the release")
+            << QList<QPoint>{ { 300, 200 }, { 310, 205 } } << QList<bool>{ true, false } << QList<QPoint>{}
+            << Qt::TopLeftCorner << QPoint(310, 205);
+    QTest::newRow("moved by the manager while hidden")
+            << QList<QPoint>{} << QList<bool>{} << QList<QPoint>{ { 0, 0 } } << Qt::TopLeftCorner << designed;
+    QTest::newRow("dragged, then moved by the manager while hidden")
+            << QList<QPoint>{ { 300, 200 } } << QList<bool>{ true } << QList<QPoint>{ { 0, 0 } }
+            << Qt::TopLeftCorner << QPoint(300, 200);
+    QTest::newRow("dragged mostly off the screen")
+            << QList<QPoint>{ { 1000, 740 } } << QList<bool>{ true } << QList<QPoint>{}
+            << Qt::BottomRightCorner << QPoint(1023, 767);
+    QTest::newRow("dragged off its left and top")
+            << QList<QPoint>{ { -150, -100 } } << QList<bool>{ true } << QList<QPoint>{}
+            << Qt::TopLeftCorner << QPoint(0, 0);
+}
+
 void tst_TPopupForm::shownAgainWhereItWasLeft()
 {
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QList<bool>, buttonHeld);
+    QFETCH(QList<QPoint>, movesWhileHidden);
+    QFETCH(Qt::Corner, corner);
+    QFETCH(QPoint, shownAgainAt);
+
     BoardFixture fixture;
     H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
                                fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
-    popup->move(300, 200);
-    QTRY_COMPARE(popup->frameGeometry().topLeft(), QPoint(300, 200));
+    QVERIFY(popup);
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        const PointerButtons::ScopedHeld held(buttonHeld.at(i));
+        popup->move(moves.at(i));
+        QTRY_COMPARE(popup->frameGeometry().topLeft(), moves.at(i));
+    }
 
     popup->DoneButton()->click();
+    for (const QPoint &move : movesWhileHidden)
+        popup->move(move);
     PointAt(NeutralPoint());
     PointInto(highlight);
     QVERIFY(popup->isVisible());
-    QCOMPARE(popup->frameGeometry().topLeft(), QPoint(300, 200));
+    const QRect frame = popup->frameGeometry();
+    QCOMPARE(corner == Qt::TopLeftCorner ? frame.topLeft() : frame.bottomRight(), shownAgainAt);
+}
+
+// The designed place is in the main window's client coordinates on the
+// monitor that holds it; on a second monitor it moves with the monitor,
+// and is kept on that monitor. Needs two screens side by side.
+void tst_TPopupForm::placedOnTheMainWindowsMonitor()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("Needs a second screen");
+    const QRect second = screens.at(1)->geometry();
+
+    BoardFixture fixture;
+    H *pull = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
+                          fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
+    H *right = fixture.Add(QStringLiteral("Right"), H::htSettings, QRect(100, 20, 65, 65),
+                           fixture.AddPanel("RightPanel", QRect(1200, 152, 153, 121)));
+    fixture.windowHandle()->setScreen(screens.at(1));
+    fixture.move(second.topLeft());
+    QVERIFY(fixture.ShowAndPrepare());
+    QCOMPARE(fixture.screen(), screens.at(1));
+
+    pull->ShowPopup();
+    QCOMPARE(pull->Popup()->frameGeometry().topLeft(), second.topLeft() + QPoint(594, 175));
+    QCOMPARE(pull->Popup()->screen(), screens.at(1));
+    right->ShowPopup();
+    QCOMPARE(right->Popup()->frameGeometry().topRight().x(), second.right());
 }
 
 // The window was enlarged and the board image has not been painted since:
