@@ -4,8 +4,11 @@
 #include "tmainform.h"
 
 #include "boardpage.h"
+#include "clientarea.h"
+#include "clientscroller.h"
 #include "rawpicture.h"
 #include "tapplication.h"
+#include "tboardimage.h"
 #include "thelpform.h"
 #include "tsetupsupporter.h"
 #include "ttechform.h"
@@ -31,21 +34,24 @@ TMainForm::TMainForm(QWidget *parent)
     font.setPointSize(8);
     setFont(font);
 
-    auto *client = new QWidget(this);
+    auto *scroller = new ClientScroller(this);
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setAutoFillBackground(true);
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
-    setCentralWidget(client);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
     BoardPage::Load(*this);
+    scroller->SetBoard(BoardImage1);
     FormCreate();
 }
 
 QWidget *TMainForm::ClientArea() const
 {
-    return centralWidget();
+    return ::ClientArea::Of(this);
 }
 
 void TMainForm::FormCreate()

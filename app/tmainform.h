@@ -19,8 +19,8 @@ class TThreeJumper;
 
 // The one main window: the photograph of the card with its circles, the
 // main menu, and the setup supporter behind the instructions and support
-// windows. Its client area is the central widget; the positions of the
-// board page are relative to it.
+// windows. Its client area is what the central scroll area scrolls; the
+// positions of the board page are relative to it.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT

@@ -155,18 +155,27 @@ void TBoardHighlight::PreparePictures()
     m_Pictures.Prepare(this, BoardImage(), m_Look);
 }
 
-// The pictures and the menu entry are made once, at the first paint, when
-// the board image has placed itself and painted the photograph.
+void TBoardHighlight::PrepareMenuEntry()
+{
+    if (m_MenuEntryPrepared)
+        return;
+    m_MenuEntryPrepared = true;
+    if (const TBoardImage *board = BoardImage()) {
+        m_BoardMenu = board->Menu();
+        BuildMenuEntry();
+    } else {
+        m_BoardMenu = nullptr;
+    }
+}
+
+// The pictures are made once, at the first paint, when the board image has
+// placed itself and painted the photograph; so is the menu entry, unless
+// the board image made it first.
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
     if (!m_Prepared) {
         PreparePictures();
-        if (const TBoardImage *board = BoardImage()) {
-            m_BoardMenu = board->Menu();
-            BuildMenuEntry();
-        } else {
-            m_BoardMenu = nullptr;
-        }
+        PrepareMenuEntry();
         m_Prepared = true;
     }
     const QImage &picture = m_Lit && m_PopupActive ? ActiveBitmap()

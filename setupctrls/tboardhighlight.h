@@ -67,6 +67,11 @@ public:
     TBoardImage *BoardImage() const;
 
     void BuildPictures();
+    // Takes the board image's menu and adds the entry, once. The board
+    // image has each of its highlights do so at its own first paint, in
+    // their order, so that a circle the window does not show has its
+    // entry too.
+    void PrepareMenuEntry();
 
     // Pointer notifications; relayed ones come from a linked highlight and
     // are not passed on again.
@@ -113,6 +118,7 @@ private:
     QString m_TitleIdent;
     QPointer<QMenuBar> m_BoardMenu;
     bool m_Prepared = false;
+    bool m_MenuEntryPrepared = false;
     bool m_CreatePopup = true;
     bool m_Pinned = false;
     QPointer<TRadioPanel> m_RadioPanel;

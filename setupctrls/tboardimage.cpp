@@ -4,30 +4,15 @@
 #include "tboardimage.h"
 
 #include "activatefirstevent.h"
+#include "clientarea.h"
 #include "jpegloader.h"
 #include "tboardhighlight.h"
 
-#include <QMainWindow>
 #include <QPainter>
 #include <QScopedValueRollback>
 
 #include <cmath>
 #include <utility>
-
-namespace {
-
-// A form's Width and Height are its outer size, frame, caption and menu bar
-// included; the board image centres itself on that, not on the client area.
-QSize outerSizeOf(const QWidget *parent)
-{
-    const QWidget *form = parent->window();
-    const auto *mainWindow = qobject_cast<const QMainWindow *>(form);
-    if (parent == form || (mainWindow && mainWindow->centralWidget() == parent))
-        return form->frameGeometry().size();
-    return parent->size();
-}
-
-} // namespace
 
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
@@ -127,7 +112,10 @@ QPoint TBoardImage::PlacedPosition() const
 {
     if (!m_CenterOnForm || !parentWidget())
         return pos();
-    const QSize outer = outerSizeOf(parentWidget());
+    // A form's Width and Height are its outer size, frame, caption and menu
+    // bar included; the board image centres itself on that, not on the
+    // client area.
+    const QSize outer = ClientArea::OuterSizeAround(parentWidget());
     return QPoint((outer.width() - width()) / 2, (outer.height() - height()) / 2);
 }
 
@@ -265,6 +253,13 @@ void TBoardImage::paintEvent(QPaintEvent *)
         m_OriginLeft = x();
         m_OriginTop = y();
         m_OriginSaved = true;
+        // Every circle has its menu entry from now on, in the page's order,
+        // also one that the window is too small to show and so never
+        // paints.
+        for (QObject *child : children()) {
+            if (auto *highlight = qobject_cast<TBoardHighlight *>(child))
+                highlight->PrepareMenuEntry();
+        }
     }
 
     if (m_CenterOnForm && parentWidget()) {

@@ -5,6 +5,7 @@
 
 #include "activatefirstevent.h"
 #include "anchorrules.h"
+#include "clientarea.h"
 #include "richtextreader.h"
 #include "supportwindow.h"
 #include "tapplication.h"
@@ -191,7 +192,7 @@ void THelpForm::StartButtonClick()
     hide();
 
     const QMainWindow *mainForm = TApplication::MainForm();
-    const QWidget *client = mainForm ? mainForm->centralWidget() : nullptr;
+    const QWidget *client = mainForm ? ClientArea::Of(mainForm) : nullptr;
     if (!client)
         return;
     for (QObject *child : client->children()) {

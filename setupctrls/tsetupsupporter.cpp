@@ -4,6 +4,7 @@
 #include "tsetupsupporter.h"
 
 #include "anchorrules.h"
+#include "clientarea.h"
 #include "exceptionreporter.h"
 #include "llzubwdm.h"
 #include "tapplication.h"
@@ -163,7 +164,7 @@ void TSetupSupporter::BuildWindows()
 
     const QString cardName = m_UseCardNameB ? m_CardNameB : m_CardNameA;
 
-    QWidget *client = mainForm->centralWidget() ? mainForm->centralWidget() : mainForm;
+    QWidget *client = ClientArea::Of(mainForm) ? ClientArea::Of(mainForm) : mainForm;
     m_HeaderLabel = new QLabel(client);
     m_HeaderLabel->setObjectName(QStringLiteral("HeaderLabel"));
     m_HeaderLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

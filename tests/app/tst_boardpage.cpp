@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -95,6 +98,7 @@ private slots:
     void popupsOfNegativePanelsStayOnScreen_data();
     void popupsOfNegativePanelsStayOnScreen();
     void titleLeavesTheCircleToThePointer();
+    void everyCircleOpensByThePointer();
 
 private:
     // The window assigns its own idle handler; the guard takes it away with
@@ -343,10 +347,11 @@ void tst_BoardPage::references()
     QCOMPARE(form->USBHighlight->HighlightType(), htOptions);
 }
 
+// From the board's first paint on, also where the window is too small to
+// show every circle.
 void tst_BoardPage::menuBarAfterFirstPaint()
 {
-    QTRY_COMPARE(captions(form->MainMenu1->actions()),
-                 QStringList({ "&File", "&Settings", "&Options", "&Help" }));
+    QCOMPARE(captions(form->MainMenu1->actions()), QStringList({ "&File", "&Settings", "&Options", "&Help" }));
     QCOMPARE(names(form->MainMenu1->actions()), QStringList({ "File1", "Settings1", "Options1", "Help1" }));
 
     const QList<QAction *> settings = form->MainMenu1->actions().at(1)->menu()->actions();
@@ -490,6 +495,43 @@ void tst_BoardPage::popupsOfNegativePanelsStayOnScreen()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY2(screen.contains(popup->frameGeometry()),
              qPrintable(QString("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+}
+
+// Where the window is smaller than the board, the client area scrolls:
+// every circle can be brought into view and opens its popup when the
+// pointer comes. Where the board fits, nothing scrolls.
+void tst_BoardPage::everyCircleOpensByThePointer()
+{
+    auto *scroller = qobject_cast<QScrollArea *>(form->centralWidget());
+    QVERIFY(scroller);
+    QWidget *viewport = scroller->viewport();
+    // 768 pixels hold the board, the caption and the menu bar.
+    if (form->screen()->geometry().height() >= 768) {
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(form->ClientArea()->size(), viewport->size());
+    }
+    const auto noPopupShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [](const QWidget *window) {
+            return qobject_cast<const TPopupForm *>(window) && window->isVisible();
+        });
+    };
+
+    for (TBoardHighlight *circle : form->BoardImage1->findChildren<TBoardHighlight *>()) {
+        scroller->ensureWidgetVisible(circle, 0, 0);
+        const QPoint middle = circle->mapTo(viewport, circle->rect().center());
+        QVERIFY2(viewport->rect().contains(middle), qPrintable(circle->objectName()));
+        QCursor::setPos(viewport->mapToGlobal(middle));
+        QTRY_VERIFY2(visiblePopup() && visiblePopup()->windowTitle() == circle->PlainTitle(),
+                     qPrintable(circle->objectName()));
+        // On a small screen a popup kept on the screen may cover its own
+        // circle and the pointer, and so stay when the pointer goes; Done
+        // closes it.
+        QCursor::setPos(viewport->mapToGlobal(QPoint(2, 2)));
+        if (TPopupForm *popup = visiblePopup())
+            popup->DoneButton()->click();
+        QTRY_VERIFY2(noPopupShown(), qPrintable(circle->objectName()));
+    }
 }
 
 // On a small screen the board image centres itself partly under the title,
