@@ -128,3 +128,25 @@ QProcessEnvironment PlatformEnvironment(const QString &platform, const QString &
         environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
 }
+
+// A spawned child inherits the affinity of the thread that spawns it.
+ScopedOneProcessor::ScopedOneProcessor()
+{
+    if (sched_getaffinity(0, sizeof m_Allowed, &m_Allowed) != 0)
+        throw std::runtime_error("cannot read the processors this thread may use");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &m_Allowed)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        throw std::runtime_error("cannot keep this thread to one processor");
+}
+
+ScopedOneProcessor::~ScopedOneProcessor()
+{
+    sched_setaffinity(0, sizeof m_Allowed, &m_Allowed);
+}
