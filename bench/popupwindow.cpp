@@ -102,6 +102,8 @@ private:
     {
         m_Window = new QWidget(window(), Qt::Tool);
         m_Window->setWindowTitle(QStringLiteral("External Power"));
+        // In the main window's font, like the popup.
+        m_Window->setFont(window()->font());
         auto *column = new QVBoxLayout(m_Window);
         auto *text = new QPlainTextEdit(m_Text, m_Window);
         text->setReadOnly(true);
