@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int ChildTimeoutMs = 60000;
+// The popup program runs all its rounds in one process, about half a
+// minute on a busy two-core machine.
+constexpr int ChildTimeoutMs = 180000;
 
 // The child's report on standard output, or an empty string if it said
 // nothing within the time allowed (it is killed then).
@@ -96,8 +98,10 @@ SpawnResult Spawn(const QString &program, const QProcessEnvironment &environment
     }
     if (result.report.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         errors.seek(0);
-        throw std::runtime_error(path.toStdString() + " did not report; it wrote:\n"
-                                 + errors.readAll().toStdString());
+        const char *why = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                ? " said nothing in three minutes and was killed; it wrote:\n"
+                : " did not report; it wrote:\n";
+        throw std::runtime_error(path.toStdString() + why + errors.readAll().toStdString());
     }
     result.peakMiB = double(usage.ru_maxrss) / 1024.0;
     return result;

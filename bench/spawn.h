@@ -22,7 +22,7 @@ struct SpawnResult
 // Starts the program with the given environment and waits until it has
 // ended. The steady-clock reading taken just before the spawn goes to the
 // child in SETUP_BENCH_SPAWNED_NS. A child that fails, or says nothing
-// within a minute, throws with its error output.
+// within three minutes, throws with its error output.
 SpawnResult Spawn(const QString &program, const QProcessEnvironment &environment);
 
 // The numbers that a child printed on one line, exactly as many as
