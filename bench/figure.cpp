@@ -67,13 +67,13 @@ double Median(QList<double> values)
 
 void InTurns(int round, const std::function<void()> &program, const std::function<void()> &floor)
 {
-    if (round % 2) {
-        program();
-        floor();
-    } else {
-        floor();
-        program();
-    }
+    InTurns(round, { floor, program });
+}
+
+void InTurns(int round, const QList<std::function<void()>> &sides)
+{
+    for (qsizetype k = 0; k < sides.size(); ++k)
+        sides.at((round + k) % sides.size())();
 }
 
 PairedTimes TimeInTurns(int rounds, const std::function<double()> &program, const std::function<double()> &floor)

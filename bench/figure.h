@@ -46,6 +46,9 @@ inline double MillisecondsSince(std::chrono::steady_clock::time_point start)
 // first in odd rounds and the floor first in even ones, so that drift on
 // the machine and warm caches favour neither.
 void InTurns(int round, const std::function<void()> &program, const std::function<void()> &floor);
+// The same for any number of sides: each once, the first side first in
+// round 0 and each round starting with the next one.
+void InTurns(int round, const QList<std::function<void()>> &sides);
 
 struct PairedTimes
 {

@@ -4,11 +4,13 @@
 // Spawned by the bench in a private X server with a window manager: the
 // pointer enters "External Power" (a panel with a jumper and radio buttons
 // moves into its popup at the popup's creation) until the popup has been
-// painted, beside the floor: a tooltip of the popup's size, shown from the
-// same enter event. The first time needs a highlight that has never opened
+// painted, beside two floors shown from the same enter event: a tooltip of
+// the popup's size, and a plain tool window of the popup's size and place
+// with the popup's other controls, which the window manager frames as it
+// frames the popup. The first time needs a highlight that has never opened
 // its popup, so each such run has a main window of its own; again runs on
 // one window whose popup is closed by the pointer leaving. Prints the
-// medians of popup and tooltip, first time, then again.
+// medians of popup, tooltip and tool window, first time, then again.
 #include "boardpagewindow.h"
 #include "figure.h"
 #include "pointerposition.h"
@@ -18,7 +20,11 @@
 #include "tpopupform.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEnterEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QThread>
 #include <QToolTip>
 
@@ -61,13 +67,69 @@ private:
     QSize m_TipSize;
 };
 
+// Answers the pointer entering it as a plain program would answer it with
+// a window: a tool window, built the first time, shown and given the
+// keyboard like the popup, and hidden when the pointer leaves.
+class ToolWindowSpot : public QWidget
+{
+public:
+    ToolWindowSpot(const QRect &windowGeometry, TBoardHighlight *beside)
+        : QWidget(beside->parentWidget()), m_WindowGeometry(windowGeometry),
+          m_Text(beside->RadioPanel()->Lines().join(u'\n'))
+    {
+        setGeometry(beside->geometry());
+    }
+
+    QWidget *Window() const { return m_Window; }
+
+protected:
+    void enterEvent(QEnterEvent *) override
+    {
+        if (!m_Window)
+            Build();
+        m_Window->show();
+        m_Window->activateWindow();
+    }
+
+    void leaveEvent(QEvent *) override
+    {
+        if (m_Window)
+            m_Window->hide();
+    }
+
+private:
+    void Build()
+    {
+        m_Window = new QWidget(window(), Qt::Tool);
+        m_Window->setWindowTitle(QStringLiteral("External Power"));
+        // In the main window's font, like the popup.
+        m_Window->setFont(window()->font());
+        auto *column = new QVBoxLayout(m_Window);
+        auto *text = new QPlainTextEdit(m_Text, m_Window);
+        text->setReadOnly(true);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        column->addWidget(text, 1);
+        auto *buttons = new QHBoxLayout;
+        for (const QString &caption : { QStringLiteral("Previous"), QStringLiteral("Next"), QStringLiteral("Done") })
+            buttons->addWidget(new QPushButton(caption, m_Window));
+        column->addLayout(buttons);
+        column->addWidget(new QStatusBar(m_Window));
+        m_Window->resize(m_WindowGeometry.size());
+        m_Window->move(m_WindowGeometry.topLeft());
+    }
+
+    QRect m_WindowGeometry; // the frame's top left and the client size
+    QString m_Text;
+    QWidget *m_Window = nullptr;
+};
+
 // Notes when a window of the kind watched has had a paint pass: the queued
 // call runs once the pass, children and flush included, is over.
 class Painted : public QObject
 {
 public:
-    explicit Painted(const char *className)
-        : m_ClassName(className)
+    explicit Painted(std::function<bool(const QWidget *window)> watched)
+        : m_Watched(std::move(watched))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -77,7 +139,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_Pending && watched->inherits(m_ClassName)) {
+        if (event->type() == QEvent::Paint && !m_Pending && watched->isWidgetType()
+            && m_Watched(static_cast<QWidget *>(watched)->window())) {
             m_Pending = true;
             QMetaObject::invokeMethod(this, [this] { done = true; }, Qt::QueuedConnection);
         }
@@ -85,22 +148,33 @@ protected:
     }
 
 private:
-    const char *m_ClassName;
+    std::function<bool(const QWidget *window)> m_Watched;
     bool m_Pending = false;
 };
 
-double EnterUntilPainted(QWidget *spot, const char *windowClass)
+bool WindowOfClass(const QWidget *window, const char *className)
 {
-    Painted watch(windowClass);
+    return window->inherits(className);
+}
+
+double EnterUntilPainted(QWidget *spot, const char *what, const std::function<bool(const QWidget *)> &watched)
+{
+    Painted watch(watched);
     const auto start = std::chrono::steady_clock::now();
     QEnterEvent enter(QPointF(1, 1), spot->mapTo(spot->window(), QPointF(1, 1)), spot->mapToGlobal(QPointF(1, 1)));
     QCoreApplication::sendEvent(spot, &enter);
     while (!watch.done) {
         if (MillisecondsSince(start) > 10000)
-            throw std::runtime_error(std::string(windowClass) + " was never painted");
+            throw std::runtime_error(std::string(what) + " was never painted");
         QCoreApplication::processEvents();
     }
     return MillisecondsSince(start);
+}
+
+double EnterUntilPainted(QWidget *spot, const char *windowClass)
+{
+    return EnterUntilPainted(spot, windowClass,
+                             [windowClass](const QWidget *window) { return WindowOfClass(window, windowClass); });
 }
 
 // What the window system still has to say about the last run is not
@@ -140,24 +214,58 @@ void HideTip(QWidget *mainWindow)
     Settle(mainWindow);
 }
 
+void HideToolWindow(ToolWindowSpot *spot)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(spot, &leave);
+    Settle(spot->window());
+    if (spot->Window()->isVisible())
+        throw std::runtime_error("the tool window did not close when the pointer left");
+}
+
 struct Times
 {
     QList<double> popup;
     QList<double> tip;
+    QList<double> toolWindow;
 };
 
-// The popup is the program's side of the comparison, the tooltip the floor.
-void MeasurePair(int round, TBoardHighlight *highlight, TipSpot *spot, Times &times)
+struct Spots
+{
+    TBoardHighlight *highlight;
+    TipSpot *tip;
+    ToolWindowSpot *toolWindow;
+};
+
+// The popup is the program's side of the comparison, the tooltip and the
+// tool window the floors.
+void MeasureRound(int round, const Spots &spots, Times &times)
 {
     const auto popup = [&] {
-        times.popup.append(EnterUntilPainted(highlight, "TPopupForm"));
-        Leave(highlight);
+        times.popup.append(EnterUntilPainted(spots.highlight, "TPopupForm"));
+        Leave(spots.highlight);
     };
     const auto tip = [&] {
-        times.tip.append(EnterUntilPainted(spot, "QTipLabel"));
-        HideTip(highlight->window());
+        times.tip.append(EnterUntilPainted(spots.tip, "QTipLabel"));
+        HideTip(spots.highlight->window());
     };
-    InTurns(round, popup, tip);
+    const auto toolWindow = [&] {
+        times.toolWindow.append(EnterUntilPainted(spots.toolWindow, "the tool window",
+                                                  [&](const QWidget *window) {
+                                                      return window == spots.toolWindow->Window();
+                                                  }));
+        HideToolWindow(spots.toolWindow);
+    };
+    InTurns(round, { popup, tip, toolWindow });
+}
+
+// Over a fresh main window, ready to be pointed at.
+Spots SpotsOn(TMainForm &form, const QSize &popupSize, const QRect &popupGeometry)
+{
+    Spots spots{ form.PowerHighlight, new TipSpot(popupSize, form.PowerHighlight),
+                 new ToolWindowSpot(popupGeometry, form.PowerHighlight) };
+    Settle(&form);
+    return spots;
 }
 
 } // namespace
@@ -169,33 +277,33 @@ int main(int argc, char *argv[])
 
     try {
         QSize popupSize;
+        QRect popupGeometry; // the frame's top left and the client size
         {
             const std::unique_ptr<TMainForm> form = ShownMainForm();
             Settle(form.get());
             EnterUntilPainted(form->PowerHighlight, "TPopupForm");
-            popupSize = form->PowerHighlight->Popup()->size();
+            const TPopupForm *popup = form->PowerHighlight->Popup();
+            popupSize = popup->size();
+            popupGeometry = QRect(popup->OuterGeometry().topLeft(), popup->size());
             Leave(form->PowerHighlight);
         }
 
         Times first;
         for (int i = 0; i < FirstTimes; ++i) {
             const std::unique_ptr<TMainForm> form = ShownMainForm();
-            auto *spot = new TipSpot(popupSize, form->PowerHighlight);
-            Settle(form.get());
-            MeasurePair(i, form->PowerHighlight, spot, first);
+            MeasureRound(i, SpotsOn(*form, popupSize, popupGeometry), first);
         }
 
         const std::unique_ptr<TMainForm> form = ShownMainForm();
-        auto *spot = new TipSpot(popupSize, form->PowerHighlight);
-        Settle(form.get());
+        const Spots spots = SpotsOn(*form, popupSize, popupGeometry);
         Times again;
-        MeasurePair(0, form->PowerHighlight, spot, again);
+        MeasureRound(0, spots, again);
         again = {};
         for (int i = 0; i < Reshows; ++i)
-            MeasurePair(i, form->PowerHighlight, spot, again);
+            MeasureRound(i, spots, again);
 
-        std::printf("%.3f %.3f %.3f %.3f\n", Median(first.popup), Median(first.tip), Median(again.popup),
-                    Median(again.tip));
+        std::printf("%.3f %.3f %.3f %.3f %.3f %.3f\n", Median(first.popup), Median(first.tip),
+                    Median(first.toolWindow), Median(again.popup), Median(again.tip), Median(again.toolWindow));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench_popup_window: %s\n", error.what());
         return 1;

@@ -4,7 +4,7 @@
 // The program's own start-up, as app/main.cpp does it, with the probe on
 // its main window. Its frame is final once the title is shown and the
 // photograph and every circle are painted where the board image has
-// centred itself.
+// centred itself; the instructions window is the one the supporter opens.
 #include "boardphotograph.h"
 #include "fontlistloader.h"
 #include "platformchoice.h"
@@ -13,6 +13,7 @@
 #include "tapplication.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
+#include "thelpform.h"
 #include "tmainform.h"
 #include "tsetupsupporter.h"
 
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
             widgets.append(highlight);
         }
         return widgets;
-    });
+    }, [&mainForm] { return mainForm.SetSup->HelpForm(); });
     mainForm.showMaximized();
     return application.exec();
 }

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -36,11 +37,14 @@ QString Number(std::optional<double> value, int decimals)
 
 void PrintTable(const QList<Figure> &figures)
 {
-    const char *format = "%-64s %9s %9s %7s %-22s %-4s %s\n";
-    std::printf(format, "figure", "value", "floor", "ratio", "target", "unit", "meets");
+    int nameWidth = 0;
+    for (const Figure &figure : figures)
+        nameWidth = std::max(nameWidth, int(figure.name.size()));
+    const char *format = "%-*s %9s %9s %7s %-22s %-4s %s\n";
+    std::printf(format, nameWidth, "figure", "value", "floor", "ratio", "target", "unit", "meets");
     for (const Figure &figure : figures) {
         const std::optional<bool> meets = figure.Meets();
-        std::printf(format, qPrintable(figure.name), qPrintable(Number(figure.value, 2)),
+        std::printf(format, nameWidth, qPrintable(figure.name), qPrintable(Number(figure.value, 2)),
                     qPrintable(Number(figure.floor, 2)), qPrintable(Number(figure.Ratio(), 2)),
                     qPrintable(figure.TargetText()), qPrintable(figure.unit),
                     meets ? (*meets ? "yes" : "NO") : "-");
@@ -114,6 +118,15 @@ int main(int argc, char *argv[])
             start.display = parser.value(display);
             underX = MeasureStart(start);
         }
+        start.label = QStringLiteral("offscreen");
+        start.platform = QStringLiteral(SETUP_BENCH_OFFSCREEN);
+        start.display.clear();
+        start.minimalProgram.clear();
+        start.oneProcessor = true;
+        Figure oneProcessor = MeasureStart(start).finalFrame;
+        oneProcessor.name = QStringLiteral("start to final frame on one core, offscreen");
+        oneProcessor.target = Figure::ReportOnly;
+
         figures << offscreen.finalFrame;
         if (underX)
             figures << underX->finalFrame;
@@ -121,8 +134,15 @@ int main(int argc, char *argv[])
         if (underX)
             figures << underX->firstPaint;
         figures << RingFigure(101) << JpegFigure(101);
+        QList<Figure> popupFigures;
         if (parser.isSet(display) && parser.isSet(popup))
-            figures << PopupFigures(parser.value(popup), parser.value(display));
+            popupFigures = PopupFigures(parser.value(popup), parser.value(display));
+        // The rows from before the floors showed the program's whole
+        // content keep their places; the later ones follow.
+        figures << popupFigures.mid(0, 2) << offscreen.instructions;
+        if (underX)
+            figures << underX->instructions;
+        figures << offscreen.processor << oneProcessor << popupFigures.mid(2);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "setup_bench: %s\n", error.what());
         return 1;

@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int ChildTimeoutMs = 60000;
+// The popup program runs all its rounds in one process, about half a
+// minute on a busy two-core machine.
+constexpr int ChildTimeoutMs = 180000;
 
 // The child's report on standard output, or an empty string if it said
 // nothing within the time allowed (it is killed then).
@@ -96,8 +98,10 @@ SpawnResult Spawn(const QString &program, const QProcessEnvironment &environment
     }
     if (result.report.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         errors.seek(0);
-        throw std::runtime_error(path.toStdString() + " did not report; it wrote:\n"
-                                 + errors.readAll().toStdString());
+        const char *why = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                ? " said nothing in three minutes and was killed; it wrote:\n"
+                : " did not report; it wrote:\n";
+        throw std::runtime_error(path.toStdString() + why + errors.readAll().toStdString());
     }
     result.peakMiB = double(usage.ru_maxrss) / 1024.0;
     return result;
@@ -127,4 +131,26 @@ QProcessEnvironment PlatformEnvironment(const QString &platform, const QString &
     else
         environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
+}
+
+// A spawned child inherits the affinity of the thread that spawns it.
+ScopedOneProcessor::ScopedOneProcessor()
+{
+    if (sched_getaffinity(0, sizeof m_Allowed, &m_Allowed) != 0)
+        throw std::runtime_error("cannot read the processors this thread may use");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &m_Allowed)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        throw std::runtime_error("cannot keep this thread to one processor");
+}
+
+ScopedOneProcessor::~ScopedOneProcessor()
+{
+    sched_setaffinity(0, sizeof m_Allowed, &m_Allowed);
 }

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <sched.h>
 #include <string>
 
 // One run of a bench program: what it printed on standard output and its
@@ -21,7 +22,7 @@ struct SpawnResult
 // Starts the program with the given environment and waits until it has
 // ended. The steady-clock reading taken just before the spawn goes to the
 // child in SETUP_BENCH_SPAWNED_NS. A child that fails, or says nothing
-// within a minute, throws with its error output.
+// within three minutes, throws with its error output.
 SpawnResult Spawn(const QString &program, const QProcessEnvironment &environment);
 
 // The numbers that a child printed on one line, exactly as many as
@@ -31,5 +32,19 @@ QList<double> ReportedNumbers(const SpawnResult &result, qsizetype count);
 // The environment for a spawned program on the given platform, under the
 // given X display if any.
 QProcessEnvironment PlatformEnvironment(const QString &platform, const QString &display);
+
+// For its lifetime the programs spawned from this thread run on one
+// processor only, the first that this thread may use.
+class ScopedOneProcessor
+{
+public:
+    ScopedOneProcessor();
+    ~ScopedOneProcessor();
+    ScopedOneProcessor(const ScopedOneProcessor &) = delete;
+    ScopedOneProcessor &operator=(const ScopedOneProcessor &) = delete;
+
+private:
+    cpu_set_t m_Allowed;
+};
 
 #endif
