@@ -97,6 +97,10 @@ menu_command() { # menu-letter item-letter outcome...
 }
 
 menu_command h t xvfb_window_shown "Technical Support" || xvfb_fail "Help, Technical Support did not open its window"
+# A window of the program: the manager keeps it with the main window.
+tech=$(xvfb_window_titled "Technical Support")
+xprop -id "$tech" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" \
+    || xvfb_fail "Technical Support is not transient for the main window: $(xprop -id "$tech" WM_TRANSIENT_FOR)"
 
 menu_command f e process_ended "$app_pid" || xvfb_fail "File, Exit did not end the program"
 status=0

@@ -318,6 +318,8 @@ void tst_SupportWindows::techFormLayout()
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->windowType(), Qt::Dialog);
+    QCOMPARE(form->windowHandle()->transientParent(), m_MainForm->windowHandle());
     form->resize(405, 172);
     QCOMPARE(form->TechMemo->geometry(), QRect(0, 0, 405, 139));
     QCOMPARE(form->CloseButton->geometry(), QRect(166, 147, 73, 25));
