@@ -8,7 +8,9 @@
 # xvfb_window_active, xvfb_wait_window, xvfb_window_settled and
 # xvfb_frame_of; and for test scripts xvfb_test_session and xvfb_fail.
 #
-# MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm.
+# MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
+# or silent: one that says it answers requests for frame extents and never
+# does (the test program that $XVFB_SILENT_MANAGER names).
 # Whatever the caller exported, what the session starts runs on this X
 # server through xcb: QT_QPA_PLATFORM is set to xcb and WAYLAND_DISPLAY
 # dropped, so that an offscreen or Wayland setting cannot leak in.
@@ -22,6 +24,7 @@ xvfb_manager_command() {
         mutter) echo "mutter --x11 --replace" ;;
         kwin) echo "kwin_x11 --replace" ;;
         icewm) echo "icewm" ;;
+        silent) echo "${XVFB_SILENT_MANAGER:-silentmanager}" ;;
         *) return 1 ;;
     esac
 }
@@ -179,7 +182,7 @@ xvfb_test_session() {
     trap 'kill ${app_pid:-} ${extra_pids:-} 2>/dev/null || true; xvfb_session_stop; rm -rf "$workdir"' EXIT
     xvfb_session_start "$1" "${2:-openbox}" && return 0
     case ${2:-openbox} in
-        openbox | xfwm4 | metacity) exit 1 ;;
+        openbox | xfwm4 | metacity | silent) exit 1 ;;
     esac
     # The desktops' own managers are guests here: one that cannot run on
     # this machine says so and skips rather than failing the program.

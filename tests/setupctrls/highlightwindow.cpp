@@ -3,11 +3,12 @@
 
 // A window with highlights over the board photograph, for checking them on
 // a real display: it prints where its circles are in the window (whose
-// manager may still move it afterwards) and which colour each
-// of their pictures has at one ring pixel, then how long the first popup
-// and the pictures of the largest highlight took. Whenever the board moves
-// (it centres itself again when a late resize from the manager arrives),
-// it prints the board's new place in the client area.
+// manager may still move it afterwards), which colour each of their
+// pictures has at one ring pixel and how long the pictures of the largest
+// highlight took; then, for each popup, how long after the pointer entered
+// its circle it was painted. Whenever the board moves (it centres itself
+// again when a late resize from the manager arrives), it prints the
+// board's new place in the client area.
 
 #include "jpegloader.h"
 #include "tboardhighlight.h"
@@ -37,27 +38,28 @@ void Print(const QString &line)
     std::fflush(stdout);
 }
 
-// Times the first popup from the pointer's arrival on a circle to the
-// popup's first paint.
-class FirstPopupTimer : public QObject
+// Times each popup from the pointer's arrival on a circle to the popup's
+// next paint.
+class PopupTimer : public QObject
 {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Enter && !m_Clock.isValid() && qobject_cast<H *>(watched)) {
+        if (event->type() == QEvent::Enter && qobject_cast<H *>(watched)) {
             m_Clock.start();
-        } else if (m_Clock.isValid() && !m_Done && event->type() == QEvent::Paint
-                   && qobject_cast<TPopupForm *>(watched)) {
-            m_Done = true;
-            Print(QStringLiteral("first popup painted %1 ms after the pointer entered its circle")
-                      .arg(m_Clock.nsecsElapsed() / 1e6, 0, 'f', 1));
+        } else if (m_Clock.isValid() && event->type() == QEvent::Paint) {
+            if (const auto *popup = qobject_cast<TPopupForm *>(watched)) {
+                Print(QStringLiteral("popup %1 painted %2 ms after the pointer entered its circle")
+                          .arg(popup->windowTitle())
+                          .arg(m_Clock.nsecsElapsed() / 1e6, 0, 'f', 1));
+                m_Clock.invalidate();
+            }
         }
         return false;
     }
 
 private:
     QElapsedTimer m_Clock;
-    bool m_Done = false;
 };
 
 class BoardMoveReporter : public QObject
@@ -90,7 +92,7 @@ H *AddHighlight(TBoardImage *board, const char *name, const QString &title,
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    FirstPopupTimer popupTimer;
+    PopupTimer popupTimer;
     app.installEventFilter(&popupTimer);
 
     QMainWindow window;

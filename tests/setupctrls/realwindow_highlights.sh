@@ -175,7 +175,7 @@ poll xvfb_window_hidden "Digital/Counter Connector" || xvfb_fail "the linked pop
 expect_ring Digital idle
 expect_ring Twin idle
 
-grep -E '^(first popup|pictures)' "$workdir/out.txt"
+grep -E '^(popup|pictures)' "$workdir/out.txt"
 wmctrl -c "Highlight fixture"
 status=0
 poll process_ended "$app_pid" || xvfb_fail "the window did not close"
