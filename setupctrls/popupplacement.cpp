@@ -24,9 +24,9 @@ void PopupPlacement::Applied(const QPoint &topLeft)
     m_FollowingUser = false;
 }
 
-void PopupPlacement::Moved(const QPoint &topLeft, bool buttonHeld)
+void PopupPlacement::Moved(const QPoint &topLeft, bool byUser)
 {
-    if (!m_FollowingUser && (!buttonHeld || topLeft == m_Applied))
+    if (!m_FollowingUser && (!byUser || topLeft == m_Applied))
         return;
     m_FollowingUser = true;
     m_UserPlace = topLeft;

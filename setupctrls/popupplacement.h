@@ -31,12 +31,11 @@ public:
 
     // The program put the frame at topLeft.
     void Applied(const QPoint &topLeft);
-    // The frame has moved to topLeft, with a pointer button held or not.
-    // Away from where the program put it with a button held is the user
-    // dragging it, and so is every move after that until the program puts
-    // it somewhere again (the last one of a drag may come after the
-    // button is let go).
-    void Moved(const QPoint &topLeft, bool buttonHeld);
+    // The frame has moved to topLeft, by the user or not. A move away from
+    // where the program put it made by the user is remembered, and so is
+    // every move after it until the program puts the frame somewhere again
+    // (the last moves of a drag may not look like the user's).
+    void Moved(const QPoint &topLeft, bool byUser);
     bool FollowingUser() const { return m_FollowingUser; }
 
 private:

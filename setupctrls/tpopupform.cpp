@@ -141,13 +141,20 @@ void TPopupForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-// Only a move that this program did not ask for, made while a pointer
-// button is held, is remembered: the user dragged the popup there.
+// Only a move that this program did not ask for, made by the user, is
+// remembered: one made while a pointer button is held, as the user drags
+// the title bar, or one that leaves the pointer on the frame, where a drag
+// ends (some managers tell the window where it went only once the button
+// is let go).
 void TPopupForm::moveEvent(QMoveEvent *event)
 {
     if (isVisible()) {
         const QMargins frame = FrameMargins();
-        m_Placement.Moved(geometry().topLeft() - QPoint(frame.left(), frame.top()), PointerButtons::AnyHeld());
+        const QRect client = geometry();
+        const QRect outer = client.marginsAdded(frame);
+        const QPoint pointer = PointerPosition::Current();
+        const bool onFrame = outer.contains(pointer) && !client.contains(pointer);
+        m_Placement.Moved(outer.topLeft(), PointerButtons::AnyHeld() || onFrame);
     }
     QWidget::moveEvent(event);
 }

@@ -7,7 +7,8 @@
 # is placed where designed, opens, stays while the pointer is in it or on
 # its title bar, closes when the pointer leaves it, also through the title
 # bar, comes back where it was, stays pinned after a click and closes from
-# its close box. Set SHOT_DIR to keep the idle, active and hot screenshots.
+# its close box, and comes back where the user dragged it, kept on the
+# screen. Set SHOT_DIR to keep the idle, active and hot screenshots.
 set -euo pipefail
 
 program=$1
@@ -157,6 +158,39 @@ expect_ring Pull hot
 wmctrl -c "$pull"
 poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the popup"
 expect_ring Pull idle
+
+# Dragged by its title bar most of the way past the bottom-right corner
+# and closed, it opens again where it was left, moved back onto the
+# screen as far as it had gone off it.
+xdotool mousemove $away
+xdotool mousemove $(centre_of Pull)
+poll xvfb_window_shown "$pull" || xvfb_fail "no popup before the drag"
+xdotool click 1
+popup_frame "$pull" || xvfb_fail "the popup did not settle before the drag"
+grab_x=$((FX + FW / 2)) grab_y=$((FY + FT / 2))
+xdotool mousemove $grab_x $grab_y mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((grab_x + (1250 - grab_x) * step / 8)) $((grab_y + (1000 - grab_y) * step / 8)) sleep 0.05
+done
+xdotool mouseup 1
+moved_off() { popup_frame "$pull" && [ "$FX" -gt "$((first_x + 200))" ]; }
+first_x=${first_place%,*}
+poll moved_off || xvfb_fail "the drag did not move the popup (frame at $FX,$FY)"
+left_x=$FX left_y=$FY
+want_x=$((left_x + FW > 1280 ? 1280 - FW : left_x))
+want_y=$((left_y + FH > 1024 ? 1024 - FH : left_y))
+echo "$pull dragged to $left_x,$left_y under $manager"
+wmctrl -c "$pull"
+poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the dragged popup"
+xdotool mousemove $away
+xdotool mousemove $(centre_of Pull)
+poll xvfb_window_shown "$pull" || xvfb_fail "no popup after the drag"
+popup_frame "$pull" || xvfb_fail "the popup did not settle after the drag"
+[ "$FX,$FY" = "$want_x,$want_y" ] \
+    || xvfb_fail "left at $left_x,$left_y, $pull opened again at $FX,$FY, not at $want_x,$want_y"
+xdotool mousemove $away
+wmctrl -c "$pull"
+poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the popup after the drag"
 
 # Linked circles light up together and share one popup.
 xdotool mousemove $(centre_of Digital)

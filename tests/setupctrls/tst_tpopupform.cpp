@@ -541,35 +541,36 @@ void tst_TPopupForm::shownAgainWhereItWasLeft_data()
 {
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<QList<bool>>("buttonHeld");
+    QTest::addColumn<bool>("pointerOnFrame");
     QTest::addColumn<QList<QPoint>>("movesWhileHidden");
     QTest::addColumn<Qt::Corner>("corner");
     QTest::addColumn<QPoint>("shownAgainAt");
 
     const QPoint designed(594, 175);
-    QTest::newRow("dragged") << QList<QPoint>{ { 300, 200 } } << QList<bool>{ true } << QList<QPoint>{}
-                             << Qt::TopLeftCorner << QPoint(300, 200);
-    QTest::newRow("moved by the manager") << QList<QPoint>{ { 0, 0 } } << QList<bool>{ false }
-                                          << QList<QPoint>{} << Qt::TopLeftCorner << designed;
-    QTest::newRow("dragged, last move after the release")
-            << QList<QPoint>{ { 300, 200 }, { 310, 205 } } << QList<bool>{ true, false } << QList<QPoint>{}
-            << Qt::TopLeftCorner << QPoint(310, 205);
-    QTest::newRow("moved by the manager while hidden")
-            << QList<QPoint>{} << QList<bool>{} << QList<QPoint>{ { 0, 0 } } << Qt::TopLeftCorner << designed;
-    QTest::newRow("dragged, then moved by the manager while hidden")
-            << QList<QPoint>{ { 300, 200 } } << QList<bool>{ true } << QList<QPoint>{ { 0, 0 } }
-            << Qt::TopLeftCorner << QPoint(300, 200);
-    QTest::newRow("dragged mostly off the screen")
-            << QList<QPoint>{ { 1000, 740 } } << QList<bool>{ true } << QList<QPoint>{}
-            << Qt::BottomRightCorner << QPoint(1023, 767);
-    QTest::newRow("dragged off its left and top")
-            << QList<QPoint>{ { -150, -100 } } << QList<bool>{ true } << QList<QPoint>{}
-            << Qt::TopLeftCorner << QPoint(0, 0);
+    const auto row = [](const char *tag, QList<QPoint> moves, QList<bool> held, bool onFrame,
+                        QList<QPoint> whileHidden, Qt::Corner corner, QPoint at) {
+        QTest::newRow(tag) << moves << held << onFrame << whileHidden << corner << at;
+    };
+    row("dragged", { { 300, 200 } }, { true }, false, {}, Qt::TopLeftCorner, { 300, 200 });
+    row("moved by the manager", { { 0, 0 } }, { false }, false, {}, Qt::TopLeftCorner, designed);
+    row("dragged, last move after the release", { { 300, 200 }, { 310, 205 } }, { true, false }, false, {},
+        Qt::TopLeftCorner, { 310, 205 });
+    // A manager may tell the window where it went only at the end of the
+    // drag, when the pointer is on its title bar and no button is held.
+    row("dragged, told only at the end", { { 300, 200 } }, { false }, true, {}, Qt::TopLeftCorner, { 300, 200 });
+    row("moved by the manager while hidden", {}, {}, false, { { 0, 0 } }, Qt::TopLeftCorner, designed);
+    row("dragged, then moved by the manager while hidden", { { 300, 200 } }, { true }, false, { { 0, 0 } },
+        Qt::TopLeftCorner, { 300, 200 });
+    row("dragged mostly off the screen", { { 1000, 740 } }, { true }, false, {}, Qt::BottomRightCorner,
+        { 1023, 767 });
+    row("dragged off its left and top", { { -150, -100 } }, { true }, false, {}, Qt::TopLeftCorner, { 0, 0 });
 }
 
 void tst_TPopupForm::shownAgainWhereItWasLeft()
 {
     QFETCH(QList<QPoint>, moves);
     QFETCH(QList<bool>, buttonHeld);
+    QFETCH(bool, pointerOnFrame);
     QFETCH(QList<QPoint>, movesWhileHidden);
     QFETCH(Qt::Corner, corner);
     QFETCH(QPoint, shownAgainAt);
@@ -581,8 +582,14 @@ void tst_TPopupForm::shownAgainWhereItWasLeft()
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
     QVERIFY(popup);
+    const QMargins margins = popup->windowHandle()->frameMargins();
+    if (pointerOnFrame && margins.top() == 0)
+        QSKIP("The platform draws no frame");
     for (qsizetype i = 0; i < moves.size(); ++i) {
         const PointerButtons::ScopedHeld held(buttonHeld.at(i));
+        const QPoint onTitleBar = moves.at(i) + QPoint(margins.left() + 10, margins.top() / 2);
+        const PointerPosition::ScopedSource pointer(
+                [&] { return pointerOnFrame ? onTitleBar : NeutralPoint(); });
         popup->move(moves.at(i));
         QTRY_COMPARE(popup->frameGeometry().topLeft(), moves.at(i));
     }
