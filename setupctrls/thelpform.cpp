@@ -163,8 +163,10 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
 
 void THelpForm::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        WindowFrame::Watch(this);
         CentreOnMainForm();
+    }
     QWidget::setVisible(visible);
 }
 

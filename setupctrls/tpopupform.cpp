@@ -28,10 +28,9 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     // The panel's controls were laid out in the main window's font; a
     // window does not inherit its parent's font by itself.
     setFont(owner->font());
-    // The platform window exists from the start, so that the manager can
-    // be asked for the frame it is going to draw before the first show.
+    // The platform window exists from the start, so that the outer sizes
+    // take in whatever frame is known before the first show.
     create();
-    WindowFrame::Watch(this);
 }
 
 namespace {
@@ -134,8 +133,10 @@ void TPopupForm::ApplyPlacement()
 
 void TPopupForm::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        WindowFrame::Watch(this);
         ApplyPlacement();
+    }
     else if (!visible)
         m_PointerWatch.stop();
     QWidget::setVisible(visible);
@@ -202,7 +203,6 @@ void TPopupForm::Build(TRadioPanel *panel)
     CreateControls(memoHeight);
     if (panel)
         m_StatusMemo->setPlainText(panel->Lines().join(u'\n'));
-    ApplyPlacement();
 }
 
 // The panel comes to the top left and the client area is sized to it and

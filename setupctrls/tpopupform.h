@@ -53,14 +53,12 @@ public:
 
     // The window's frame on the screen as it is now.
     QRect OuterGeometry() const;
-    // Where the frame goes whenever the popup is shown.
-    const PopupPlacement &Placement() const { return m_Placement; }
 
     // Lays the popup out once, before it is first shown: takes the panel
     // over from the main window for good and sizes itself around it (or
     // takes its plain size without one), names itself after its owner, makes
-    // its controls and puts itself where the panel was designed, moved as
-    // far as the board image has moved, and on the screen.
+    // its controls and takes where the panel was designed, moved as far as
+    // the board image has moved, as the place it is shown at.
     void Build(TRadioPanel *panel);
     // Shows the popup as the active window, with the keyboard focus on its
     // panel, or on Done when it has none.

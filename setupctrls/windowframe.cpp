@@ -12,6 +12,7 @@
 #if SETUP_HAVE_XCB
 #include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -98,18 +99,51 @@ std::vector<quint32> Property(xcb_connection_t *connection, xcb_window_t window,
     return values;
 }
 
-// The last frame seen around a window of each kind, for a manager that
-// tells a window's frame only once it has drawn it: the next window of the
-// same kind is then placed right from the start.
-QHash<int, QMargins> &SeenExtents()
+// The last frame seen around each window, and around a window of each
+// kind. A window's frame is told only once its manager frames it, and a
+// window closed and shown again has a new native window, which its manager
+// has not framed yet: the window shown again, or the next one of its kind,
+// is then placed right from the start.
+struct SeenFrame
 {
-    static QHash<int, QMargins> seen;
+    QPointer<const QWidget> window;
+    QMargins margins;
+};
+
+struct SeenFrames
+{
+    QHash<const QWidget *, SeenFrame> byWindow;
+    QHash<int, QMargins> byKind;
+};
+
+SeenFrames &Seen()
+{
+    static SeenFrames seen;
     return seen;
 }
 
 int KindOf(const QWidget *window)
 {
     return int(window->windowType());
+}
+
+std::optional<QMargins> OwnSeenExtents(const QWidget *window)
+{
+    const SeenFrames &seen = Seen();
+    // A window that has gone may have left its address to a new one.
+    if (const auto own = seen.byWindow.constFind(window); own != seen.byWindow.cend() && own->window == window)
+        return own->margins;
+    return std::nullopt;
+}
+
+std::optional<QMargins> SeenExtents(const QWidget *window)
+{
+    if (std::optional<QMargins> own = OwnSeenExtents(window))
+        return own;
+    const SeenFrames &seen = Seen();
+    if (const auto kind = seen.byKind.constFind(KindOf(window)); kind != seen.byKind.cend())
+        return *kind;
+    return std::nullopt;
 }
 
 std::optional<QMargins> AnnouncedExtents(xcb_connection_t *connection, const QWidget *window)
@@ -120,7 +154,10 @@ std::optional<QMargins> AnnouncedExtents(xcb_connection_t *connection, const QWi
         return std::nullopt;
     // left, right, top, bottom
     const QMargins margins{ int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]) };
-    SeenExtents().insert(KindOf(window), margins);
+    if (window->isVisible() || !margins.isNull()) {
+        Seen().byWindow.insert(window, { window, margins });
+        Seen().byKind.insert(KindOf(window), margins);
+    }
     return margins;
 }
 
@@ -226,10 +263,12 @@ QMargins WindowFrame::Margins(QWidget *window)
 #if SETUP_HAVE_XCB
     if (xcb_connection_t *connection = Connection()) {
         const qreal ratio = window->devicePixelRatioF();
-        if (std::optional<QMargins> extents = AnnouncedExtents(connection, window))
+        // A hidden window's extents say nothing when they say no frame at
+        // all: some managers set that when they let a window go.
+        std::optional<QMargins> extents = AnnouncedExtents(connection, window);
+        if (extents && (window->isVisible() || !extents->isNull()))
             return Logical(*extents, ratio);
-        const auto seen = SeenExtents().constFind(KindOf(window));
-        if (seen != SeenExtents().cend())
+        if (std::optional<QMargins> seen = SeenExtents(window))
             return Logical(*seen, ratio);
     }
 #endif
@@ -241,7 +280,11 @@ void WindowFrame::Watch(QWidget *window)
 #if SETUP_HAVE_XCB
     if (xcb_connection_t *connection = Connection()) {
         ExtentsListener::Instance().Watch(connection, xcb_window_t(window->winId()));
-        RequestExtents(connection, window);
+        // A window shown again has the frame it had; asked about its new
+        // native window before it has the properties that decide its
+        // decoration, a manager may answer that it has none.
+        if (!OwnSeenExtents(window))
+            RequestExtents(connection, window);
     }
 #else
     Q_UNUSED(window);

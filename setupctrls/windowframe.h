@@ -30,8 +30,10 @@ public:
 
     // Asks the window's manager, where it says it answers such requests,
     // for the frame it is going to draw, so that the answer is there by the
-    // time the window is shown; and from now on sends the window an
-    // ExtentsChange whenever the manager announces its frame.
+    // time the window is shown; and sends the window an ExtentsChange
+    // whenever the manager announces its frame. Closing a window ends its
+    // native window, and the watch with it: a window watches again each
+    // time it is shown.
     static void Watch(QWidget *window);
 
     // Where the window's frame is on the screen now. On X11 this is read
