@@ -3,8 +3,8 @@
 
 # Sourced by scripts that need a private X server with a window manager.
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
-# xvfb_manager_available MANAGER; poll, stays and process_ended; the
-# window helpers xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
+# xvfb_manager_available MANAGER and xvfb_split_monitors; poll, stays and
+# process_ended; the window helpers xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
 # xvfb_window_active, xvfb_wait_window, xvfb_window_settled and
 # xvfb_frame_of; and for test scripts xvfb_test_session and xvfb_fail.
 #
@@ -100,7 +100,9 @@ xvfb_session_try() {
     mkfifo "$fifo"
     # The server picks a free display itself and writes its number, so that
     # sessions started at the same moment never share one.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: the server keeps what was set on it (monitors, root window
+    # properties) while no client is connected, as when a manager restarts.
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     read -r -t 20 n <"$fifo" || n=""
     rm -f "$fifo"
@@ -128,11 +130,32 @@ xvfb_session_try() {
     # (kwin, mutter) take a few seconds; one that has exited never will.
     local deadline=$((SECONDS + 30))
     while [ $SECONDS -lt $deadline ] && kill -0 "$OPENBOX_PID" 2>/dev/null; do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xvfb_manager_ready && return 0
         sleep 0.05
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    xvfb_manager_ready
 }
+
+# Splits the screen into two monitors side by side, each half its width,
+# and starts the manager again so that it sees them.
+xvfb_split_monitors() {
+    local width height
+    read -r width height < <(xdpyinfo 2>/dev/null | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
+    xrandr --setmonitor Left "$((width / 2))/338x$height/270+0+0" none
+    xrandr --setmonitor Right "$((width / 2))/338x$height/270+$((width / 2))+0" none
+    xrandr --delmonitor screen 2>/dev/null || true
+    kill "$OPENBOX_PID" 2>/dev/null || true
+    wait "$OPENBOX_PID" 2>/dev/null || true
+    # What the old manager left on the root window would say the new one
+    # is there before it is.
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK
+    # shellcheck disable=SC2086
+    $(xvfb_manager_command "$XVFB_MANAGER") >>"$XVFB_MANAGER_LOG" 2>&1 &
+    OPENBOX_PID=$!
+    poll xvfb_manager_ready
+}
+
+xvfb_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 xvfb_session_stop() {
     kill "${OPENBOX_PID:-}" 2>/dev/null || true

@@ -64,38 +64,6 @@ xdotool mousemove $away
 poll xvfb_window_hidden "DC Input" || xvfb_fail "DC Input stayed open when the pointer moved away"
 xvfb_window_shown "External Power" || xvfb_fail "External Power closed with DC Input"
 
-# Keyboard commands go to the main window: a click on its blank area
-# makes it active. Alt and the menu's letter open the menu; the item's
-# letter chooses the command once the menu's window is up.
-menu_up() {
-    local id
-    # A menu's window is one the manager does not frame: it says so itself
-    # in its type, or by bypassing the manager altogether.
-    for id in $(xdotool search --onlyvisible --classname '^Settings$' 2>/dev/null); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && return 0
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-    done
-    return 1
-}
-focus_main() {
-    xdotool mousemove $away click 1
-    poll xvfb_window_active "$main" || xdotool windowactivate --sync "$main"
-}
-menu_command() { # menu-letter item-letter outcome...
-    local menu=$1 item=$2 attempt
-    shift 2
-    for attempt in 1 2 3; do
-        focus_main
-        xdotool key "alt+$menu"
-        if poll menu_up; then
-            xdotool key "$item"
-            poll "$@" && return 0
-        fi
-        xdotool key Escape Escape
-    done
-    return 1
-}
-
 menu_command h t xvfb_window_shown "Technical Support" || xvfb_fail "Help, Technical Support did not open its window"
 # A window of the program: the manager keeps it with the main window.
 tech=$(xvfb_window_titled "Technical Support")

@@ -203,7 +203,12 @@ expect_ring Twin active
 popup_frame "Digital/Counter Connector" || xvfb_fail "the linked popup did not settle"
 read_board
 echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
-[ "$FX,$FY" = "0,$((board_y + 598))" ] || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
+# A popup shown for the first time is placed by the frame its manager
+# drew last; metacity may then tell a frame a few pixels higher or lower
+# while it maps the window.
+near() { [ $(($1 - $2)) -ge -3 ] && [ $(($1 - $2)) -le 3 ]; }
+{ [ "$FX" = 0 ] && near "$FY" $((board_y + 598)); } \
+    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
 xdotool mousemove $away
 poll xvfb_window_hidden "Digital/Counter Connector" || xvfb_fail "the linked popup stayed"
 expect_ring Digital idle

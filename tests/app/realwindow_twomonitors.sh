@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
+# Two monitors of 1280 x 1024 side by side, the main window maximized on
+# the right one: the popups open by their circles on that monitor, where
+# they would open on the left one moved by 1280 pixels, and are kept on it;
+# the instructions window centres on the main window. Under openbox unless
+# another window manager is named.
+set -euo pipefail
+
+program=$1
+manager=${2:-openbox}
+here=$(dirname "$0")
+source "$here/../../scripts/xvfb-session.sh"
+source "$here/mainwindow.sh"
+xvfb_test_session 2560x1024 "$manager"
+xvfb_split_monitors || xvfb_fail "$manager did not come back on two monitors"
+
+away="1284 1018"
+xdotool mousemove $away
+"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
+app_pid=$!
+main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
+
+# The instructions open by themselves; Start opens the first spot, which
+# its close box closes.
+help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
+poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
+xdotool key Return
+pull=$(xvfb_wait_window "Pull-Up Configuration") || xvfb_fail "Start did not open Pull-Up Configuration"
+poll xvfb_window_settled "$pull" || xvfb_fail "Pull-Up Configuration did not settle"
+wmctrl -ic "$pull"
+poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
+
+# The user takes the window to the right monitor and maximizes it there.
+on_the_right() { client_geometry "$main"; [ "$X" -ge 1280 ] && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
+wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
+wmctrl -ir "$main" -e 0,1400,100,800,600
+wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
+poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
+poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+board_origin "$main" || xvfb_fail "no menu bar above a white client area"
+
+# Help, How to use this program: the instructions centre on the main
+# window.
+menu_command h o xvfb_window_shown "Instructions for Settings utility" \
+    || xvfb_fail "Help, How to use this program did not open the instructions"
+help=$(xvfb_window_titled "Instructions for Settings utility")
+poll xvfb_window_settled "$help" || xvfb_fail "the instructions window did not settle"
+read -r mx my mw mh < <(xvfb_frame_of "$main")
+read -r hx hy hw hh < <(xvfb_frame_of "$help")
+[ "$hx,$hy" = "$((mx + (mw - hw) / 2)),$((my + (mh - hh) / 2))" ] \
+    || xvfb_fail "the instructions window at $hx,$hy is not centred on the main window at $mx,$my ${mw}x$mh"
+wmctrl -ic "$help"
+poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "the instructions did not close"
+
+# Where they open on a single monitor of 1280 x 1024, moved to the right
+# one; Digital/Counter's panel lies left of the board and is kept on the
+# right monitor's left edge.
+expect_place() { # title x y want_x want_y
+    local window frame
+    xdotool mousemove $away
+    poll xvfb_window_hidden "$1" || xvfb_fail "$1 was open before its circle was pointed at"
+    xdotool mousemove "$((board_left + $2))" "$((board_top + $3))"
+    window=$(xvfb_wait_window "$1") || xvfb_fail "pointing at its circle did not open $1"
+    poll xvfb_window_settled "$window" || xvfb_fail "$1 did not settle"
+    frame=$(xvfb_frame_of "$window")
+    echo "$1 at ${frame% * *} on the right monitor"
+    # Shown for the first time, a popup is placed by the frame its manager
+    # drew last, which may differ by a few pixels from the frame it draws.
+    read -r fx fy _ <<<"$frame"
+    [ $((fx - $4)) -ge -3 ] && [ $((fx - $4)) -le 3 ] && [ $((fy - $5)) -ge -3 ] && [ $((fy - $5)) -le 3 ] \
+        || xvfb_fail "$1 opened at ${frame% * *}, not at $4 $5"
+    xdotool mousemove $away
+    poll xvfb_window_hidden "$1" || xvfb_fail "$1 stayed open when the pointer moved away"
+}
+expect_place "Pull-Up Configuration" 302 20 $((1280 + 798)) 331
+expect_place "Digital/Counter Connector" 540 295 $((1280 + 550)) 323
+echo "PASS"
