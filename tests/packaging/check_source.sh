@@ -19,9 +19,11 @@ for tool in dpkg-source dpkg-parsechangelog lintian git; do
         exit 77
     fi
 done
-# Inside a package build the tree is an unpacked source package, not a clone.
-if ! git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    echo "SKIP: $source is not a git clone, whose files the source package is made of."
+# Inside a package build the tree is an unpacked source package, not a
+# clone, though it may lie in one (make package builds in build-package/).
+top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null || true)
+if [ "$top" != "$(cd "$source" && pwd -P)" ]; then
+    echo "SKIP: $source is not the top of a git clone, whose files the source package is made of."
     exit 77
 fi
 
