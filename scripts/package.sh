@@ -18,13 +18,12 @@ package=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Source)
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 
-# build FOLDER [dpkg-buildpackage options]: the packages land in FOLDER.
+# build FOLDER: the packages land in FOLDER, which is emptied first.
 build() {
     local folder=$1
-    shift
     rm -rf "$folder"
     bash "$top/scripts/export-source.sh" "$top" "$folder/$package-$version"
-    (cd "$folder/$package-$version" && dpkg-buildpackage -us -uc --jobs-try="$jobs" "$@")
+    (cd "$folder/$package-$version" && dpkg-buildpackage -us -uc --jobs-try="$jobs")
 }
 
 build "$out"
