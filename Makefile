@@ -49,15 +49,22 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_richtextreader fuzz_jpegloader
 	@bash tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# The Debian package, from a Release build of only what it installs.
+# The Debian source and binary packages, built by dpkg-buildpackage (which
+# runs the suite again) from a copy of the clone, checked with lintian and
+# built a second time to check that the two are byte for byte the same.
 PACKAGE_DIR ?= build-package
-.PHONY: package
+.PHONY: package autopkgtest
 
 package: deps
-	@bash scripts/install-deps.sh dpkg-dev
-	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release
-	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target Settings setup_install_files
-	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@bash scripts/install-deps.sh debhelper dpkg-dev lintian
+	@bash scripts/package.sh $(PACKAGE_DIR) $(JOBS)
+
+# The package's own test (debian/tests) against the packages that make
+# package built, on this machine itself: as root, it installs them and what
+# the test needs here.
+autopkgtest:
+	@bash scripts/install-deps.sh autopkgtest
+	@autopkgtest --no-built-binaries $(PACKAGE_DIR)/*_$$(dpkg --print-architecture).changes -- null
 
 # Speed and memory, each beside a floor measured in the same run; prints a
 # table and writes $(BENCH_JSON). Timed, so never part of make test.

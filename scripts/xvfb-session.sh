@@ -4,9 +4,10 @@
 # Sourced by scripts that need a private X server with a window manager.
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
 # xvfb_manager_available MANAGER and xvfb_split_monitors; poll, stays and
-# process_ended; the window helpers xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
-# xvfb_window_active, xvfb_wait_window, xvfb_window_settled and
-# xvfb_frame_of; and for test scripts xvfb_test_session and xvfb_fail.
+# process_ended; the window helpers xvfb_window_titled, xvfb_window_shown,
+# xvfb_window_hidden, xvfb_window_active, xvfb_window_managed,
+# xvfb_wait_window, xvfb_window_settled and xvfb_frame_of; and for test
+# scripts xvfb_require_tools, xvfb_test_session and xvfb_fail.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
 # or silent: one that says it answers requests for frame extents and never
@@ -68,6 +69,9 @@ xvfb_window_titled() { # TITLE [search options]
 xvfb_window_shown() { xvfb_window_titled "$@" >/dev/null; }
 xvfb_window_hidden() { ! xvfb_window_shown "$@"; }
 xvfb_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# A manager ignores a close request for a window it has not taken over yet;
+# taking it over, it sets WM_STATE.
+xvfb_window_managed() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
 
 # Waits as poll does for such a window to be shown and prints it.
 xvfb_wait_window() { # TITLE [search options]
@@ -191,12 +195,29 @@ xvfb_frame_of() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# For test scripts: ends the script as skipped (status 77), saying so,
+# where the X server or the tools that drive and read its windows are not
+# installed, as on a Debian build machine, which has only the build's
+# dependencies and never a display. Further commands a script needs may be
+# named.
+xvfb_require_tools() { # [command...]
+    local tool missing=()
+    for tool in Xvfb xprop xwininfo xdotool wmctrl import convert "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "SKIP: no X server session can be run here; missing: ${missing[*]} (make deps installs them)"
+    exit 77
+}
+
 # For test scripts: a scratch folder in $workdir and a private session,
 # both ended with the script, together with the program it started
-# ($app_pid) and any helpers it lists in $extra_pids. A window manager that
-# is not installed ends the script as skipped (status 77), saying so; so
-# does one that the set-up step does not install and that cannot start.
+# ($app_pid) and any helpers it lists in $extra_pids. A missing X server,
+# tool or window manager ends the script as skipped (status 77), saying so;
+# so does a manager that the set-up step does not install and that cannot
+# start.
 xvfb_test_session() {
+    xvfb_require_tools
     if ! xvfb_manager_available "${2:-openbox}"; then
         echo "SKIP: ${2:-openbox} is not installed"
         exit 77

@@ -14,6 +14,7 @@ here=$(dirname "$0")
 source "$here/../../scripts/xvfb-session.sh"
 source "$here/mainwindow.sh"
 xvfb_test_session 2560x1024 "$manager"
+xvfb_require_tools xrandr xdpyinfo
 xvfb_split_monitors || xvfb_fail "$manager did not come back on two monitors"
 
 away="1284 1018"

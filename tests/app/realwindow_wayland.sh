@@ -15,6 +15,7 @@ if ! command -v weston >/dev/null 2>&1; then
 fi
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+xvfb_require_tools
 workdir=$(mktemp -d)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

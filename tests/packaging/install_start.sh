@@ -3,14 +3,22 @@
 # SPDX-License-Identifier: MIT
 # install_start.sh CMAKE BUILD_DIR CONFIG COMMAND
 # Installs the build into a scratch prefix, checks the files desktops look
-# for and that they agree with one another, then starts the program the
-# way its desktop entry says and ends it through its close box.
+# for, with their validators, and that they agree with one another, then
+# starts the program the way its desktop entry says and ends it through its
+# close box.
 set -euo pipefail
 
 cmake=$1
 build=$2
 config=$3
 command=$4
+
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+xvfb_require_tools identify compare desktop-file-validate appstreamcli readelf
+if ! xvfb_manager_available openbox; then
+    echo "SKIP: openbox is not installed"
+    exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,6 +47,7 @@ entry=${entries[0]}
 id=$(basename "$entry" .desktop)
 [[ $id =~ ^[a-z][a-z0-9]*(\.[A-Za-z_][A-Za-z0-9_]*){2,}$ ]] || fail "'$id' is not a reverse-DNS id"
 
+desktop-file-validate "$entry" || fail "desktop-file-validate $(basename "$entry")"
 key() { sed -n "s/^$1=//p" "$entry" | head -n1; }
 [ "$(key Type)" = Application ] || fail "Type=$(key Type)"
 [ "$(key Name)" = "QRV-PIN-40 Setup" ] || fail "Name=$(key Name)"
@@ -73,9 +82,9 @@ else
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
         || fail "metadata does not launch $id.desktop"
     grep -qF "<binary>$command</binary>" "$metainfo" || fail "metadata does not provide $command"
+    appstreamcli validate --pedantic --no-net --no-color "$metainfo" || fail "appstreamcli validate $(basename "$metainfo")"
 fi
 
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_session_start 1280x1024
 trap 'xvfb_session_stop; rm -rf "$work"' EXIT
 
@@ -88,17 +97,7 @@ stop() { kill "$app_pid" 2>/dev/null || true; echo "FAIL: $*"; exit 1; }
 # Other programs may have windows captioned Setup on this display too.
 window=$(xvfb_wait_window Setup --all --pid "$app_pid") || stop "the installed program shows no window captioned Setup"
 
-# The window manager ignores a close request for a window it has not
-# taken over yet; taking it over, it sets WM_STATE.
-managed=0
-for _ in $(seq 1 400); do
-    if xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; then
-        managed=1
-        break
-    fi
-    sleep 0.025
-done
-[ "$managed" = 1 ] || stop "the window manager on $DISPLAY did not take the window over"
+poll xvfb_window_managed "$window" || stop "the window manager on $DISPLAY did not take the window over"
 
 # Docks match the window to the entry by its class.
 wm_class=$(key StartupWMClass)
