@@ -15,17 +15,6 @@ manager=${2:-openbox}
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-
-# The client area of a window on the screen: sets X, Y, W and H.
-client_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    Y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    W=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
-    H=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
-}
-
 # Somewhere on the main window's white client area, off the board and away
 # from every popup: the bottom left corner of the screen.
 away="4 1018"
@@ -35,27 +24,10 @@ app_pid=$!
 xdotool mousemove $away
 
 main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-maximized() { client_geometry "$main"; [ "$W" -ge 1270 ]; }
+maximized() { xvfb_client_geometry "$main"; [ "$W" -ge 1270 ]; }
 poll maximized || xvfb_fail "the main window is not maximized"
 
-# The board image is centred on the window's outer size and placed in its
-# client area, which begins below the menu bar: the first white pixel
-# after the menu bar's grey down the right edge of the window.
-client_geometry "$main"
-read -r frame_left frame_right frame_top frame_bottom < <(
-    xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
-outer_width=$((W + frame_left + frame_right))
-outer_height=$((H + frame_top + frame_bottom))
-client_area_found() {
-    import -window root "$workdir/shot.png" 2>/dev/null || return 1
-    local column
-    column=$(convert "$workdir/shot.png" -crop "1x60+$((X + W - 3))+$Y" +repage -depth 8 txt:- 2>/dev/null) || return 1
-    client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' <<<"$column")
-    [ -n "$client_top" ]
-}
-poll client_area_found || xvfb_fail "no menu bar above a white client area"
-board_left=$((X + (outer_width - 600) / 2))
-board_top=$((Y + client_top + (outer_height - 661) / 2))
+xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 echo "board image at $board_left,$board_top"
 
 # The instructions window opens by itself and has the keyboard; Return
@@ -68,14 +40,14 @@ pull="Pull-Up Configuration"
 poll xvfb_window_shown "$pull" || xvfb_fail "Start did not open $pull"
 
 # Pinned: neither a visit to the popup nor moving away closes it.
-client_geometry "$(xvfb_window_titled "$pull")"
+xvfb_client_geometry "$(xvfb_window_titled "$pull")"
 xdotool mousemove $((X + W / 2)) $((Y + H / 2))
 xdotool mousemove $away
 stays xvfb_window_shown "$pull" || xvfb_fail "$pull closed when the pointer moved away"
 
 # Next, at the middle of the popup's button row, 44 pixels above its
 # bottom edge.
-client_geometry "$(xvfb_window_titled "$pull")"
+xvfb_client_geometry "$(xvfb_window_titled "$pull")"
 xdotool mousemove $((X + W / 2)) $((Y + H - 44 + 12)) click 1
 poll xvfb_window_shown "External Power" || xvfb_fail "Next did not open External Power"
 poll xvfb_window_hidden "$pull" || xvfb_fail "$pull stayed open after Next"
