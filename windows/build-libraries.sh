@@ -27,7 +27,7 @@ build_jpeg() {
     rm -rf "$jpeg_prefix" "$scratch/libjpeg-turbo-build"
     cmake -S "$scratch/libjpeg-turbo" -B "$scratch/libjpeg-turbo-build" \
         -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" >/dev/null
+        -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" -Wno-dev >/dev/null
     nice -n 19 cmake --build "$scratch/libjpeg-turbo-build" -j "$jobs" >/dev/null
     cmake --install "$scratch/libjpeg-turbo-build" >/dev/null
     touch "$jpeg_prefix/.complete"
@@ -37,6 +37,7 @@ build_jpeg() {
 build_qt() {
     [ -f "$qt_prefix/.complete" ] && return
     echo "Building Qt $qt_version for Windows into $qt_prefix (about 30 minutes)"
+    local started=$SECONDS
     fetch_source qt6-base "$qt_version"
     # Debian's source leaves out the tablet headers that the Windows
     # platform plugin includes; wine's development files carry the same
@@ -52,6 +53,7 @@ build_qt() {
     cmake --install "$scratch/qt6-base-build" >/dev/null
     touch "$qt_prefix/.complete"
     rm -rf "$scratch/qt6-base" "$scratch/qt6-base-build"
+    echo "Qt for Windows built in $(((SECONDS - started) / 60)) minutes ($(du -sh "$qt_prefix" | cut -f1))"
 }
 
 build_jpeg

@@ -17,21 +17,31 @@ name=qrv-pin-40-setup-$version-windows-x64
 # the developer's desktop.
 unset DISPLAY WAYLAND_DISPLAY
 export WINEDEBUG=-all
+end_wine() {
+    WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver --wait 2>/dev/null || true
+}
 # The prefix is made once, before ctest starts many programs in it at the
 # same moment; one server for the whole run saves starting one per test.
 started=$SECONDS
 WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1
 WINEPREFIX=$prefix wineserver --persistent=120
-trap 'WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true' EXIT
+trap end_wine EXIT
 echo "wine prefix ready in $((SECONDS - started)) s"
 
 started=$SECONDS
 (cd "$build_dir" && ctest --output-on-failure -j "$jobs")
 echo "test suite under wine: $((SECONDS - started)) s"
 
+# The programs that wine keeps running for a prefix (its desktop process
+# among them) stay with the display they started on: each X session below
+# gets a fresh set.
+end_wine
+
 started=$SECONDS
 bash windows/realwindow.sh "$prefix" "$build_dir/$name/Settings.exe" "$build_dir/screenshot-wine.png"
 echo "real-window check under wine: $((SECONDS - started)) s"
+end_wine
 
 started=$SECONDS
 bash windows/install-check.sh "$prefix" "$build_dir/$name-setup.exe"
