@@ -36,25 +36,37 @@ build_jpeg() {
 
 build_qt() {
     [ -f "$qt_prefix/.complete" ] && return
-    echo "Building Qt $qt_version for Windows into $qt_prefix (about 30 minutes)"
     local started=$SECONDS
-    fetch_source qt6-base "$qt_version"
-    # Debian's source leaves out the tablet headers that the Windows
-    # platform plugin includes; wine's development files carry the same
-    # interface under the LGPL.
-    mkdir -p "$scratch/qt6-base/src/3rdparty/wintab"
-    cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/pktdef.h \
-        "$scratch/qt6-base/src/3rdparty/wintab/"
-    rm -rf "$qt_prefix" "$scratch/qt6-base-build"
-    cmake -S "$scratch/qt6-base" -B "$scratch/qt6-base-build" \
-        -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
-    nice -n 19 cmake --build "$scratch/qt6-base-build" -j "$jobs"
-    cmake --install "$scratch/qt6-base-build" >/dev/null
+    local build="$scratch/qt6-base-build"
+    # An interrupted build of the same prefix goes on where it stopped.
+    if [ -f "$build/build.ninja" ] &&
+        grep -qxF "CMAKE_INSTALL_PREFIX:PATH=$qt_prefix" "$build/CMakeCache.txt"; then
+        echo "Going on with the interrupted build of Qt $qt_version for Windows in $build"
+    else
+        echo "Building Qt $qt_version for Windows into $qt_prefix (about 30 minutes)"
+        fetch_source qt6-base "$qt_version"
+        # Debian's source leaves out the tablet headers that the Windows
+        # platform plugin includes; wine's development files carry the same
+        # interface under the LGPL.
+        mkdir -p "$scratch/qt6-base/src/3rdparty/wintab"
+        cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/pktdef.h \
+            "$scratch/qt6-base/src/3rdparty/wintab/"
+        rm -rf "$qt_prefix" "$build"
+        cmake -S "$scratch/qt6-base" -B "$build" \
+            -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
+            -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
+    fi
+    nice -n 19 cmake --build "$build" -j "$jobs"
+    cmake --install "$build" >/dev/null
     touch "$qt_prefix/.complete"
-    rm -rf "$scratch/qt6-base" "$scratch/qt6-base-build"
+    rm -rf "$scratch/qt6-base" "$build"
     echo "Qt for Windows built in $(((SECONDS - started) / 60)) minutes ($(du -sh "$qt_prefix" | cut -f1))"
 }
 
+# One build at a time on the machine: another clone's make windows waits
+# here, then finds the libraries ready.
+mkdir -p "$windows_cache"
+exec 9>"$windows_cache/.lock"
+flock 9
 build_jpeg
 build_qt
