@@ -33,15 +33,9 @@ started=$SECONDS
 (cd "$build_dir" && ctest --output-on-failure -j "$jobs")
 echo "test suite under wine: $((SECONDS - started)) s"
 
-# The programs that wine keeps running for a prefix (its desktop process
-# among them) stay with the display they started on: each X session below
-# gets a fresh set.
-end_wine
-
 started=$SECONDS
 bash windows/realwindow.sh "$prefix" "$build_dir/$name/Settings.exe" "$build_dir/screenshot-wine.png"
 echo "real-window check under wine: $((SECONDS - started)) s"
-end_wine
 
 started=$SECONDS
 bash windows/install-check.sh "$prefix" "$build_dir/$name-setup.exe"
