@@ -6,7 +6,7 @@
 # an NSIS installer beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build-windows}
+build_dir=$(realpath -m "${1:-build-windows}")
 jobs=${JOBS:-$(nproc)}
 
 bash windows/install-deps.sh
@@ -22,7 +22,7 @@ cmake -S . -B "$build_dir" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" \
     -DJPEG_INCLUDE_DIR="$jpeg_prefix/include" \
     -DJPEG_LIBRARY="$jpeg_prefix/lib/libjpeg.a" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/windows/wine-run.sh;$PWD/$build_dir/wineprefix;$qt_prefix/bin:$(runtime_dlls | xargs -n1 dirname | sort -u | paste -sd:)"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/windows/wine-run.sh;$build_dir/wineprefix;$qt_prefix/bin:$(runtime_dlls | xargs -n1 dirname | sort -u | paste -sd:)"
 cmake --build "$build_dir" -j "$jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
@@ -56,11 +56,11 @@ sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"
 } >"$build_dir/installed-files.nsh"
 makensis -V2 -NOCD \
     -DVERSION="$version" \
-    -DSOURCE="$PWD/$folder" \
-    -DFILES="$PWD/$build_dir/installed-files.nsh" \
+    -DSOURCE="$folder" \
+    -DFILES="$build_dir/installed-files.nsh" \
     -DICON="$PWD/resources/setup.ico" \
-    -DLICENSE="$PWD/$folder/LICENSE.txt" \
-    -DOUTFILE="$PWD/$build_dir/$name-setup.exe" \
+    -DLICENSE="$folder/LICENSE.txt" \
+    -DOUTFILE="$build_dir/$name-setup.exe" \
     windows/setup.nsi
 
 echo "Built in $((SECONDS - started)) s:"

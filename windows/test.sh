@@ -7,9 +7,9 @@
 # private X server (windows/realwindow.sh); the installer, silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build-windows}
+build_dir=$(realpath -m "${1:-build-windows}")
 jobs=${JOBS:-$(nproc)}
-prefix=$PWD/$build_dir/wineprefix
+prefix=$build_dir/wineprefix
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 name=qrv-pin-40-setup-$version-windows-x64
 
