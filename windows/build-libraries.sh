@@ -47,10 +47,13 @@ build_qt() {
         fetch_source qt6-base "$qt_version"
         # Debian's source leaves out the tablet headers that the Windows
         # platform plugin includes; wine's development files carry the same
-        # interface under the LGPL.
-        mkdir -p "$scratch/qt6-base/src/3rdparty/wintab"
-        cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/pktdef.h \
-            "$scratch/qt6-base/src/3rdparty/wintab/"
+        # interface under the LGPL, and wintab.h here fills in what wine's
+        # copy takes from wine's other headers.
+        local wintab="$scratch/qt6-base/src/3rdparty/wintab"
+        mkdir -p "$wintab"
+        cp /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+        cp /usr/include/wine/wine/windows/wintab.h "$wintab/wine-wintab.h"
+        cp "$windows_dir/wintab.h" "$wintab/wintab.h"
         rm -rf "$qt_prefix" "$build"
         cmake -S "$scratch/qt6-base" -B "$build" \
             -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
