@@ -77,6 +77,20 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target setup_bench bench_minimal_window bench_floor_window bench_settings_window bench_popup_window
 	@bash bench/run.sh $(BENCH_DIR) $(BENCH_JSON)
 
+# The program for 64-bit Windows, cross-built with MinGW-w64: Qt and
+# libjpeg-turbo are built for it once per machine (about half an hour) into
+# ~/.cache/qrv-pin-40-setup; then the program's folder, a zip and an
+# installer in $(WINDOWS_DIR). test-windows runs the suite, the program and
+# the installer under wine.
+WINDOWS_DIR ?= build-windows
+.PHONY: windows test-windows
+
+windows:
+	@JOBS=$(JOBS) bash windows/build.sh $(WINDOWS_DIR)
+
+test-windows: windows
+	@JOBS=$(JOBS) bash windows/test.sh $(WINDOWS_DIR)
+
 # Every build folder the targets above make.
 clean:
-	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(BENCH_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(BENCH_DIR) $(WINDOWS_DIR)

@@ -6,8 +6,9 @@
 # xvfb_manager_available MANAGER and xvfb_split_monitors; poll, stays and
 # process_ended; the window helpers xvfb_window_titled, xvfb_window_shown,
 # xvfb_window_hidden, xvfb_window_active, xvfb_window_managed,
-# xvfb_wait_window, xvfb_window_settled and xvfb_frame_of; and for test
-# scripts xvfb_require_tools, xvfb_test_session and xvfb_fail.
+# xvfb_wait_window, xvfb_window_settled, xvfb_frame_of,
+# xvfb_client_geometry and xvfb_board_origin; and for test scripts
+# xvfb_require_tools, xvfb_test_session and xvfb_fail.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
 # or silent: one that says it answers requests for frame extents and never
@@ -38,9 +39,10 @@ xvfb_manager_available() {
 
 # Runs a command every 50 ms until it succeeds, for up to 10 seconds of
 # wall-clock time however long each try takes (a screenshot on a loaded
-# machine can take seconds), and once more at the end.
+# machine can take seconds), and once more at the end. Programs that start
+# slowly (a Windows one under wine) get longer with POLL_SECONDS.
 poll() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + ${POLL_SECONDS:-10}))
     while [ $SECONDS -lt $deadline ]; do
         "$@" && return 0
         sleep 0.05
@@ -208,6 +210,39 @@ xvfb_require_tools() { # [command...]
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "SKIP: no X server session can be run here; missing: ${missing[*]} (make deps installs them)"
     exit 77
+}
+
+# The client area of a window on the screen: sets X, Y, W and H.
+xvfb_client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
+    W=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
+    H=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
+}
+
+# Where the program's 600 x 661 board image is on the screen, from its
+# maximized main window MAIN: sets board_left and board_top. The image is
+# centred on the window's outer size and placed in its client area, which
+# begins below the menu bar: the first white pixel after the menu bar's
+# grey down the right edge of the window. Needs $workdir.
+xvfb_board_origin() { # MAIN
+    local frame_left frame_right frame_top frame_bottom
+    xvfb_client_geometry "$1"
+    read -r frame_left frame_right frame_top frame_bottom < <(
+        xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+    poll xvfb_client_top_found || return 1
+    board_left=$((X + (W + frame_left + frame_right - 600) / 2))
+    board_top=$((Y + client_top + (H + frame_top + frame_bottom - 661) / 2))
+}
+
+xvfb_client_top_found() {
+    import -window root "$workdir/shot.png" 2>/dev/null || return 1
+    local column
+    column=$(convert "$workdir/shot.png" -crop "1x60+$((X + W - 3))+$Y" +repage -depth 8 txt:- 2>/dev/null) || return 1
+    client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' <<<"$column")
+    [ -n "$client_top" ]
 }
 
 # For test scripts: a scratch folder in $workdir and a private session,

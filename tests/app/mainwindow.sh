@@ -2,44 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Sourced by the real-window scripts that drive the program's main window,
-# after scripts/xvfb-session.sh. Defines client_geometry WINDOW,
-# board_origin WINDOW, menu_command (which clicks at $away to make $main
-# the active window), and the circles of the board page.
-
-# The client area of a window on the screen: sets X, Y, W and H.
-client_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    Y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    W=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
-    H=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
-}
-
-# Where the board image is on the screen: sets board_left and board_top.
-# It is centred on the window's outer size and placed in its client area,
-# which begins below the menu bar: the first white pixel after the menu
-# bar's grey down the right edge of the window.
-board_origin() {
-    local main=$1 frame_left frame_right frame_top frame_bottom
-    client_geometry "$main"
-    read -r frame_left frame_right frame_top frame_bottom < <(
-        xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
-    local outer_width=$((W + frame_left + frame_right))
-    local outer_height=$((H + frame_top + frame_bottom))
-    client_area_found() {
-        import -window root "$workdir/shot.png" 2>/dev/null || return 1
-        local column
-        column=$(convert "$workdir/shot.png" -crop "1x60+$((X + W - 3))+$Y" +repage -depth 8 txt:- 2>/dev/null) \
-            || return 1
-        client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' \
-            <<<"$column")
-        [ -n "$client_top" ]
-    }
-    poll client_area_found || return 1
-    board_left=$((X + (outer_width - 600) / 2))
-    board_top=$((Y + client_top + (outer_height - 661) / 2))
-}
+# after scripts/xvfb-session.sh. Defines menu_command (which clicks at
+# $away to make $main the active window) and the circles of the board
+# page.
 
 # The circles of the board page, each as its popup's title and the circle's
 # middle on the board image. The two circles of the digital headers share

@@ -23,7 +23,7 @@ xdotool mousemove $away
 app_pid=$!
 
 main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-maximized() { client_geometry "$main"; [ "$W" -ge 1270 ]; }
+maximized() { xvfb_client_geometry "$main"; [ "$W" -ge 1270 ]; }
 poll maximized || xvfb_fail "the main window is not maximized"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
 
@@ -36,7 +36,7 @@ pull=$(xvfb_wait_window "Pull-Up Configuration") || xvfb_fail "Start did not ope
 poll xvfb_window_settled "$pull" || xvfb_fail "Pull-Up Configuration did not settle"
 wmctrl -ic "$pull"
 poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
-board_origin "$main" || xvfb_fail "no menu bar above a white client area"
+xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 
 no_popup_open() {
     local spot

@@ -16,7 +16,6 @@ source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 source "$(dirname "$0")/mainwindow.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-
 # Somewhere on the main window's white client area, off the board and away
 # from every popup: the bottom left corner of the screen.
 away="4 1018"
@@ -26,10 +25,10 @@ app_pid=$!
 xdotool mousemove $away
 
 main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-maximized() { client_geometry "$main"; [ "$W" -ge 1270 ]; }
+maximized() { xvfb_client_geometry "$main"; [ "$W" -ge 1270 ]; }
 poll maximized || xvfb_fail "the main window is not maximized"
 
-board_origin "$main" || xvfb_fail "no menu bar above a white client area"
+xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 echo "board image at $board_left,$board_top"
 
 # The instructions window opens by itself and has the keyboard; Return
@@ -42,14 +41,14 @@ pull="Pull-Up Configuration"
 poll xvfb_window_shown "$pull" || xvfb_fail "Start did not open $pull"
 
 # Pinned: neither a visit to the popup nor moving away closes it.
-client_geometry "$(xvfb_window_titled "$pull")"
+xvfb_client_geometry "$(xvfb_window_titled "$pull")"
 xdotool mousemove $((X + W / 2)) $((Y + H / 2))
 xdotool mousemove $away
 stays xvfb_window_shown "$pull" || xvfb_fail "$pull closed when the pointer moved away"
 
 # Next, at the middle of the popup's button row, 44 pixels above its
 # bottom edge.
-client_geometry "$(xvfb_window_titled "$pull")"
+xvfb_client_geometry "$(xvfb_window_titled "$pull")"
 xdotool mousemove $((X + W / 2)) $((Y + H - 44 + 12)) click 1
 poll xvfb_window_shown "External Power" || xvfb_fail "Next did not open External Power"
 poll xvfb_window_hidden "$pull" || xvfb_fail "$pull stayed open after Next"

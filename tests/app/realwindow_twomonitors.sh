@@ -34,13 +34,13 @@ wmctrl -ic "$pull"
 poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
 
 # The user takes the window to the right monitor and maximizes it there.
-on_the_right() { client_geometry "$main"; [ "$X" -ge 1280 ] && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
+on_the_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ] && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 wmctrl -ir "$main" -e 0,1400,100,800,600
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
-board_origin "$main" || xvfb_fail "no menu bar above a white client area"
+xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 
 # Help, How to use this program: the instructions centre on the main
 # window.

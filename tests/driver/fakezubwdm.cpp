@@ -5,7 +5,11 @@
 // matter to the binding; GetNumCards reports three cards.
 #include <cstdint>
 
+#ifdef _WIN32
+#define FAKE_EXPORT extern "C" __declspec(dllexport)
+#else
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 #ifndef OMIT_GETNUMCARDS
 FAKE_EXPORT int32_t GetNumCards() { return 3; }

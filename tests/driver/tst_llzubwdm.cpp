@@ -6,6 +6,43 @@
 
 #include <QtTest>
 
+#ifdef _WIN32
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+// The binding's calls go through the import table, where no linker option
+// can intercept them: they are not recorded, and the tests check instead
+// what was bound against the module in the process.
+static constexpr bool callsRecorded = false;
+static QByteArrayList opened;
+static QByteArrayList lookedUp;
+
+static void *loadedDriver()
+{
+    return GetModuleHandleA("ZUBWDM.dll");
+}
+
+static void *exported(void *library, const char *name)
+{
+    return reinterpret_cast<void *>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+static QString folderOf(void *library)
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(static_cast<HMODULE>(library), path, MAX_PATH);
+    return QFileInfo(QString::fromLocal8Bit(path, int(length))).absolutePath();
+}
+
+// Where the program is: LoadLibraryA looks there first.
+static QString expectedFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+#else
+
 #include <dlfcn.h>
 
 // Linked with --wrap=dlopen and --wrap=dlsym: every call the binding makes
@@ -15,6 +52,7 @@ void *__real_dlopen(const char *file, int mode);
 void *__real_dlsym(void *handle, const char *name);
 }
 
+static constexpr bool callsRecorded = true;
 static QByteArrayList opened;
 static QByteArrayList lookedUp;
 
@@ -30,6 +68,37 @@ extern "C" void *__wrap_dlsym(void *handle, const char *name)
     return __real_dlsym(handle, name);
 }
 
+// The handle of a library already loaded, without loading it; the
+// reference that looking it up takes is given back at once.
+static void *loadedDriver()
+{
+    void *handle = __real_dlopen("ZUBWDM.dll", RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle;
+}
+
+static void *exported(void *library, const char *name)
+{
+    return __real_dlsym(library, name);
+}
+
+static QString folderOf(void *library)
+{
+    Dl_info info{};
+    if (!dladdr(exported(library, "GetNumCards"), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
+// The stand-in's folder, the one place the dynamic linker is told to look.
+static QString expectedFolder()
+{
+    return QString::fromLocal8Bit(qgetenv("LD_LIBRARY_PATH"));
+}
+
+#endif
+
 static const QByteArrayList entryPointNames{
     "GetNumCards", "QueryCardInfo", "QueryBARBase", "WaitForIRQ", "COSWaitForIRQ",
     "WDGHandleIRQ", "AbortRequest", "CloseCard", "WDGInit", "WDGSetTimeout",
@@ -44,14 +113,6 @@ static void *address(const LLZUBWDM::EntryPoint &entry)
 {
     return std::visit([](auto *reference) { return reinterpret_cast<void *>(*reference); },
                       entry.reference);
-}
-
-static bool libraryInProcess()
-{
-    void *handle = __real_dlopen("ZUBWDM.dll", RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle;
 }
 
 // Each library state needs a process of its own (see the CMake file), so
@@ -73,7 +134,7 @@ void tst_LLZUBWDM::initTestCase()
     QVERIFY(!LLZUBWDM::DriverBound);
     for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
         QVERIFY2(!address(entry), entry.name);
-    QVERIFY(!libraryInProcess());
+    QVERIFY(!loadedDriver());
     QVERIFY(opened.isEmpty());
 }
 
@@ -82,8 +143,11 @@ void tst_LLZUBWDM::absentLibrary()
     LLZUBWDM::LoadDriverLibrary();
     LLZUBWDM::LoadDriverLibrary();
 
-    QCOMPARE(opened, QByteArrayList({"ZUBWDM.dll", "ZUBWDM.dll"}));
-    QVERIFY(lookedUp.isEmpty());
+    if (callsRecorded) {
+        QCOMPARE(opened, QByteArrayList({"ZUBWDM.dll", "ZUBWDM.dll"}));
+        QVERIFY(lookedUp.isEmpty());
+    }
+    QVERIFY(!loadedDriver());
     QVERIFY(!LLZUBWDM::DriverBound);
     for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
         QVERIFY2(!address(entry), entry.name);
@@ -93,15 +157,24 @@ void tst_LLZUBWDM::missingEntryPoint()
 {
     const QByteArray missing = qgetenv("ZUBWDM_MISSING");
     QVERIFY(entryPointNames.contains(missing));
+    // Cleared between the calls: only a second lookup can bind it again.
+    const LLZUBWDM::EntryPoint &present = LLZUBWDM::EntryPoints[missing == "GetNumCards" ? 1 : 0];
 
     for (int call = 1; call <= 2; ++call) {
         LLZUBWDM::LoadDriverLibrary();
 
-        QCOMPARE(opened, QByteArrayList(call, "ZUBWDM.dll"));
-        QCOMPARE(lookedUp, call == 1 ? entryPointNames : entryPointNames + entryPointNames);
+        if (callsRecorded) {
+            QCOMPARE(opened, QByteArrayList(call, "ZUBWDM.dll"));
+            QCOMPARE(lookedUp, call == 1 ? entryPointNames : entryPointNames + entryPointNames);
+        }
+        void *library = loadedDriver();
+        QVERIFY(library);
         QVERIFY(!LLZUBWDM::DriverBound);
-        for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
+        for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints) {
             QVERIFY2(bool(address(entry)) == (entry.name != missing), entry.name);
+            QVERIFY2(address(entry) == exported(library, entry.name), entry.name);
+        }
+        std::visit([](auto *reference) { *reference = nullptr; }, present.reference);
     }
 }
 
@@ -110,20 +183,25 @@ void tst_LLZUBWDM::allEntryPointsPresent()
     LLZUBWDM::LoadDriverLibrary();
 
     QVERIFY(LLZUBWDM::DriverBound);
-    QCOMPARE(opened, QByteArrayList{"ZUBWDM.dll"});
-    QCOMPARE(lookedUp, entryPointNames);
-    void *library = __real_dlopen("ZUBWDM.dll", RTLD_NOW | RTLD_NOLOAD);
+    if (callsRecorded) {
+        QCOMPARE(opened, QByteArrayList{"ZUBWDM.dll"});
+        QCOMPARE(lookedUp, entryPointNames);
+    }
+    void *library = loadedDriver();
     QVERIFY(library);
+    QVERIFY2(QFileInfo(folderOf(library)) == QFileInfo(expectedFolder()),
+             qPrintable(folderOf(library) + " is not " + expectedFolder()));
     for (const LLZUBWDM::EntryPoint &entry : LLZUBWDM::EntryPoints)
-        QVERIFY2(address(entry) == __real_dlsym(library, entry.name), entry.name);
-    dlclose(library);
+        QVERIFY2(address(entry) == exported(library, entry.name), entry.name);
     QCOMPARE(LLZUBWDM::GetNumCards(), 3);
 
     LLZUBWDM::LoadDriverLibrary();
 
     QVERIFY(LLZUBWDM::DriverBound);
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(lookedUp.size(), entryPointNames.size());
+    if (callsRecorded) {
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(lookedUp.size(), entryPointNames.size());
+    }
 }
 
 // Tests bind stand-ins, or let the loader bind a library, inside a

@@ -262,12 +262,14 @@ void tst_HighlightMenus::walking()
     };
 
     entryOf(start)->trigger();
+    QVERIFY(start->Popup());
     QVERIFY(start->Popup()->isVisible());
     start->Popup()->findChild<QPushButton *>(button)->click();
 
     QVERIFY(!start->Popup()->isVisible());
     QVERIFY(!start->Lit());
     QVERIFY(!entryOf(start)->isChecked());
+    QVERIFY(target->Popup());
     QVERIFY(target->Popup()->isVisible());
     QVERIFY(target->Pinned());
     QVERIFY(target->Lit());

@@ -424,6 +424,7 @@ void tst_TBoardHighlight::relayedNotificationsAreNotRelayed()
     first->HandleMouseEnter(true);
     QVERIFY(first->Lit());
     QVERIFY(!second->Lit());
+    QVERIFY(first->Popup());
     QVERIFY(first->Popup()->isVisible());
 
     second->HandleMouseEnter(false);
@@ -502,6 +503,7 @@ void tst_TBoardHighlight::clickPins()
     QVERIFY(fixture.TopMenu("&Settings")->actions().first()->isChecked());
 
     PointAt(NeutralPoint());
+    QVERIFY(highlight->Popup());
     QVERIFY(highlight->Popup()->isVisible());
 }
 
@@ -566,6 +568,7 @@ void tst_TBoardHighlight::parentThatIsNoBoardImage()
     QVERIFY(highlight->Lit());
     QVERIFY(!twin->Lit());
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     QVERIFY(popup->isVisible());
     popup->NextButton()->click();
     popup->PreviousButton()->click();
@@ -596,6 +599,7 @@ void tst_TBoardHighlight::widgetsThatHaveGoneAreNotUsed()
     QCOMPARE(highlight->RadioPanel(), nullptr);
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(popup->StatusMemo()->toPlainText().isEmpty());
     QCOMPARE(popup->focusWidget(), popup->DoneButton());

@@ -160,6 +160,7 @@ void tst_TPopupForm::childControlsFollowTheWindow()
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     QCOMPARE(popup->size(), QSize(242, 230));
 
     struct Control
@@ -234,6 +235,7 @@ void tst_TPopupForm::keptOnScreen()
 
     highlight->ShowPopup();
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     if (!popup->windowHandle()->frameMargins().isNull())
         place = framedPlace;
     const QSize outer = Outer(popup, QSize(panel.width(), panel.height() + 58 + 51));
@@ -252,6 +254,7 @@ void tst_TPopupForm::statesAndTransitions()
     // Hovering, then left to somewhere else: closed.
     PointInto(highlight);
     QPointer<TPopupForm> popup = highlight->Popup();
+    QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(!highlight->Pinned());
     QVERIFY(!popup->CloseOnLeave());
@@ -329,6 +332,7 @@ void tst_TPopupForm::pointerLeavesTheCircle()
                                fixture.AddPanel("Panel", QRect(600, 152, 153, 121)));
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
+    QVERIFY(highlight->Popup());
     const QRect outer = highlight->Popup()->frameGeometry();
     const QMargins frame = highlight->Popup()->windowHandle()->frameMargins();
     QCOMPARE(outer, QRect(594, 175, 194, 230 + frame.top() + frame.bottom()));
@@ -369,6 +373,7 @@ void tst_TPopupForm::pointerLeavesThePopup()
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     if (clicked)
         QTest::mouseClick(highlight, Qt::LeftButton);
     PointInto(popup);
@@ -398,6 +403,7 @@ void tst_TPopupForm::activationReachesTheLinkedSet()
 
     PointInto(second);
     TPopupForm *popup = second->Popup();
+    QVERIFY(popup);
     QTRY_VERIFY(popup->isActiveWindow());
     QTRY_VERIFY(first->PopupActive());
     QVERIFY(second->PopupActive());
@@ -451,6 +457,7 @@ void tst_TPopupForm::pinningAHiddenPopupShowsIt()
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     popup->close();
     QVERIFY(!popup->isVisible());
 
@@ -474,6 +481,7 @@ void tst_TPopupForm::tabOrder()
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     QTRY_VERIFY(popup->isActiveWindow());
 
     panel->findChild<QCheckBox *>("Check1")->setFocus();
@@ -507,6 +515,7 @@ void tst_TPopupForm::leftThroughTheFrame()
     QVERIFY(fixture.ShowAndPrepare());
     PointInto(highlight);
     TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
     if (popup->windowHandle()->frameMargins().isNull())
         QSKIP("The platform draws no frame");
     QAction *entry = Entry(fixture, "&Settings", 0);
@@ -645,6 +654,7 @@ void tst_TPopupForm::placedFromWhereTheBoardIsGoing()
     QCOMPARE(fixture.Board->pos(), QPoint(136, 25));
     highlight->ShowPopup();
     // The board goes to ((1000 - 600) / 2, 25): 64 pixels to the right.
+    QVERIFY(highlight->Popup());
     QCOMPARE(highlight->Popup()->frameGeometry().topLeft(), QPoint(594 + 64, 175));
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+# SPDX-License-Identifier: MIT
+# make test-windows: the Windows build of BUILD_DIR (made by windows/build.sh)
+# under wine. The Qt Tests on the offscreen platform and the driver
+# binding against its stand-in DLLs, through ctest; the program on a
+# private X server (windows/realwindow.sh); the installer, silently.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=$(realpath -m "${1:-build-windows}")
+jobs=${JOBS:-$(nproc)}
+prefix=$build_dir/wineprefix
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+name=qrv-pin-40-setup-$version-windows-x64
+
+# The suite never needs a display; without one wine opens no windows on
+# the developer's desktop.
+unset DISPLAY WAYLAND_DISPLAY
+export WINEDEBUG=-all
+end_wine() {
+    WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver --wait 2>/dev/null || true
+}
+# The prefix is made once, before ctest starts many programs in it at the
+# same moment; one server for the whole run saves starting one per test.
+started=$SECONDS
+WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1
+WINEPREFIX=$prefix wineserver --persistent=120
+trap end_wine EXIT
+echo "wine prefix ready in $((SECONDS - started)) s"
+
+started=$SECONDS
+(cd "$build_dir" && ctest --output-on-failure -j "$jobs")
+echo "test suite under wine: $((SECONDS - started)) s"
+
+started=$SECONDS
+bash windows/realwindow.sh "$prefix" "$build_dir/$name/Settings.exe" "$build_dir/screenshot-wine.png"
+echo "real-window check under wine: $((SECONDS - started)) s"
+
+started=$SECONDS
+bash windows/install-check.sh "$prefix" "$build_dir/$name-setup.exe"
+echo "installer check under wine: $((SECONDS - started)) s"
