@@ -30,7 +30,9 @@ name=qrv-pin-40-setup-$version-windows-x64
 folder=$build_dir/$name
 rm -rf "$folder" "$build_dir/$name.zip" "$build_dir/$name-setup.exe"
 mkdir -p "$folder/platforms" "$folder/styles"
-cp "$build_dir/app/Settings.exe" "$folder/"
+# On Windows qt_standard_project_setup puts every program at the top of
+# the build folder.
+cp "$build_dir/Settings.exe" "$folder/"
 cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"

@@ -24,8 +24,17 @@ end_wine() {
 # The prefix is made once, before ctest starts many programs in it at the
 # same moment; one server for the whole run saves starting one per test.
 started=$SECONDS
-WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1
+# Making a new prefix ends with a complaint about the 32-bit half that a
+# 64-bit-only wine does not have, and may end with a failing status; the
+# registry files, written once wine's server has ended, show whether the
+# prefix is there.
+WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1 || true
+WINEPREFIX=$prefix wineserver --wait
+[ -f "$prefix/system.reg" ] || { echo "wine could not make its prefix in $prefix" >&2; exit 1; }
 WINEPREFIX=$prefix wineserver --persistent=120
+# The first program in a new prefix starts wine's own services, which
+# can hold it for a minute after it has finished: not a test's.
+windows/wine-run.sh "$prefix" "" cmd /c exit 0
 trap end_wine EXIT
 echo "wine prefix ready in $((SECONDS - started)) s"
 

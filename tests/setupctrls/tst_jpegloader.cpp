@@ -11,6 +11,15 @@
 
 namespace {
 
+// The test's own pictures are written, and the built-in photograph is
+// checked, with Qt's JPEG image plugin. The Qt built for the Windows
+// cross build leaves it out (the program decodes with libjpeg-turbo
+// itself); there the tests that need it say so and are skipped.
+bool QtHasJpegPlugin()
+{
+    return QImageWriter::supportedImageFormats().contains("jpeg");
+}
+
 QByteArray encodeProgressive(const QImage &image)
 {
     QByteArray data;
@@ -87,6 +96,8 @@ private slots:
 
 void tst_JpegLoader::decodesProgressive()
 {
+    if (!QtHasJpegPlugin())
+        QSKIP("Qt's JPEG image plugin is not installed");
     const QByteArray data = encodeProgressive(blocks());
     const QImage image = JpegLoader::decode(data);
     QCOMPARE(image.size(), QSize(64, 48));
@@ -103,6 +114,8 @@ void tst_JpegLoader::decodesProgressive()
 
 void tst_JpegLoader::builtInPhotograph()
 {
+    if (!QtHasJpegPlugin())
+        QSKIP("Qt's JPEG image plugin is not installed");
     QFile file(":/board.jpg");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
@@ -118,6 +131,8 @@ void tst_JpegLoader::builtInPhotograph()
 
 void tst_JpegLoader::badDataGivesEmptyPicture_data()
 {
+    if (!QtHasJpegPlugin())
+        QSKIP("Qt's JPEG image plugin is not installed");
     QTest::addColumn<QByteArray>("data");
 
     const QByteArray good = encodeProgressive(blocks());
@@ -143,6 +158,8 @@ void tst_JpegLoader::badDataGivesEmptyPicture()
 
 void tst_JpegLoader::sizeFromTheHeader_data()
 {
+    if (!QtHasJpegPlugin())
+        QSKIP("Qt's JPEG image plugin is not installed");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QSize>("size");
 
