@@ -285,7 +285,14 @@ void WindowFrame::Watch(QWidget *window)
         // decoration, a manager may answer that it has none.
         if (!OwnSeenExtents(window))
             RequestExtents(connection, window);
+        return;
     }
+#endif
+#ifdef Q_OS_WIN
+    // Windows knows a window's frame from its style once the native window
+    // exists; made before the first show, the window is placed by its frame
+    // that first time too, and not by its client area alone.
+    window->winId();
 #else
     Q_UNUSED(window);
 #endif

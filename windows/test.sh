@@ -4,9 +4,12 @@
 # make test-windows: the Windows build of BUILD_DIR (made by windows/build.sh)
 # under wine. The Qt Tests on the offscreen platform and the driver
 # binding against its stand-in DLLs, through ctest; the program on a
-# private X server (windows/realwindow.sh); the installer, silently.
+# private X server (windows/realwindow.sh); the tests of placement by the
+# frame on Qt's Windows platform (windows/nativeplatform.sh); the
+# installer, silently.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. windows/libraries.sh
 build_dir=$(realpath -m "${1:-build-windows}")
 jobs=${JOBS:-$(nproc)}
 prefix=$build_dir/wineprefix
@@ -45,6 +48,10 @@ echo "test suite under wine: $((SECONDS - started)) s"
 started=$SECONDS
 bash windows/realwindow.sh "$prefix" "$build_dir/$name/Settings.exe" "$build_dir/screenshot-wine.png"
 echo "real-window check under wine: $((SECONDS - started)) s"
+
+started=$SECONDS
+bash windows/nativeplatform.sh "$prefix" "$build_dir" "$qt_prefix/bin:$(runtime_dlls | xargs -n1 dirname | sort -u | paste -sd:)"
+echo "frame placement on the Windows platform: $((SECONDS - started)) s"
 
 started=$SECONDS
 bash windows/install-check.sh "$prefix" "$build_dir/$name-setup.exe"
