@@ -83,13 +83,18 @@ bench: deps
 # installer in $(WINDOWS_DIR). test-windows runs the suite, the program and
 # the installer under wine.
 WINDOWS_DIR ?= build-windows
-.PHONY: windows test-windows
+.PHONY: windows test-windows test-windows-if-cached
 
 windows:
 	@JOBS=$(JOBS) bash windows/build.sh $(WINDOWS_DIR)
 
 test-windows: windows
 	@JOBS=$(JOBS) bash windows/test.sh $(WINDOWS_DIR)
+
+# CI's step: test-windows where Qt for Windows is already in the cache,
+# one SKIP line naming the reason where it is not.
+test-windows-if-cached:
+	@bash windows/if-cached.sh $(MAKE) test-windows
 
 # Every build folder the targets above make.
 clean:
