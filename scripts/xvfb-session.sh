@@ -182,19 +182,26 @@ xvfb_window_settled() {
     [ -n "$first" ] && [ "$first" = "$second" ]
 }
 
+# The client area of a window on the screen, as the server has it now:
+# sets X, Y, W and H. The scripts read a window's place and size only
+# through this; a caller with X, Y, W or H of its own declares them local
+# first. Fails if the window has gone, or never was.
+xvfb_client_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    read -r X Y W H < <(awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}' <<<"$info")
+}
+
 # "X Y WIDTH HEIGHT" of a window's outer rectangle: its client area grown
 # by the frame extents that its manager announces.
 xvfb_frame_of() {
-    local info ext x y w h l r t b
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    x=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
-    y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
-    w=$(echo "$info" | awk '/^ *Width:/{print $2}')
-    h=$(echo "$info" | awk '/^ *Height:/{print $2}')
+    local X Y W H ext l r t b
+    xvfb_client_geometry "$1" || return 1
     ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     [ -n "$ext" ] || return 1
     IFS=, read -r l r t b <<<"$ext"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+    echo "$((X - l)) $((Y - t)) $((W + l + r)) $((H + t + b))"
 }
 
 # For test scripts: ends the script as skipped (status 77), saying so,
@@ -210,16 +217,6 @@ xvfb_require_tools() { # [command...]
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "SKIP: no X server session can be run here; missing: ${missing[*]} (make deps installs them)"
     exit 77
-}
-
-# The client area of a window on the screen: sets X, Y, W and H.
-xvfb_client_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    Y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    W=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
-    H=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
 }
 
 # Where the program's 600 x 661 board image is on the screen, from its
