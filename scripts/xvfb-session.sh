@@ -131,11 +131,11 @@ xvfb_session_try() {
     XVFB_MANAGER_LOG=$(mktemp)
     # shellcheck disable=SC2086
     $command >"$XVFB_MANAGER_LOG" 2>&1 &
-    OPENBOX_PID=$!
+    XVFB_MANAGER_PID=$!
     # A manager takes the screen a moment after it starts, and some of them
     # (kwin, mutter) take a few seconds; one that has exited never will.
     local deadline=$((SECONDS + 30))
-    while [ $SECONDS -lt $deadline ] && kill -0 "$OPENBOX_PID" 2>/dev/null; do
+    while [ $SECONDS -lt $deadline ] && kill -0 "$XVFB_MANAGER_PID" 2>/dev/null; do
         xvfb_manager_ready && return 0
         sleep 0.05
     done
@@ -150,22 +150,22 @@ xvfb_split_monitors() {
     xrandr --setmonitor Left "$((width / 2))/338x$height/270+0+0" none
     xrandr --setmonitor Right "$((width / 2))/338x$height/270+$((width / 2))+0" none
     xrandr --delmonitor screen 2>/dev/null || true
-    kill "$OPENBOX_PID" 2>/dev/null || true
-    wait "$OPENBOX_PID" 2>/dev/null || true
+    kill "$XVFB_MANAGER_PID" 2>/dev/null || true
+    wait "$XVFB_MANAGER_PID" 2>/dev/null || true
     # What the old manager left on the root window would say the new one
     # is there before it is.
     xprop -root -remove _NET_SUPPORTING_WM_CHECK
     # shellcheck disable=SC2086
     $(xvfb_manager_command "$XVFB_MANAGER") >>"$XVFB_MANAGER_LOG" 2>&1 &
-    OPENBOX_PID=$!
+    XVFB_MANAGER_PID=$!
     poll xvfb_manager_ready
 }
 
 xvfb_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 xvfb_session_stop() {
-    kill "${OPENBOX_PID:-}" 2>/dev/null || true
-    wait "${OPENBOX_PID:-}" 2>/dev/null || true
+    kill "${XVFB_MANAGER_PID:-}" 2>/dev/null || true
+    wait "${XVFB_MANAGER_PID:-}" 2>/dev/null || true
     kill "${XVFB_BUS_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
     wait "${XVFB_PID:-}" 2>/dev/null || true
     rm -f "${XVFB_MANAGER_LOG:-}"
@@ -289,7 +289,7 @@ xvfb_fail() {
         fi
     fi
     kill -0 "${XVFB_PID:-}" 2>/dev/null || echo "the X server has gone"
-    kill -0 "${OPENBOX_PID:-}" 2>/dev/null || echo "the window manager has gone"
+    kill -0 "${XVFB_MANAGER_PID:-}" 2>/dev/null || echo "the window manager has gone"
     local output
     for output in "$workdir/out.txt" "$workdir/err.txt"; do
         if [ -s "$output" ]; then
