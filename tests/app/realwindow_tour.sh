@@ -25,8 +25,7 @@ app_pid=$!
 xdotool mousemove $away
 
 main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-maximized() { xvfb_client_geometry "$main"; [ "$W" -ge 1270 ]; }
-poll maximized || xvfb_fail "the main window is not maximized"
+poll main_maximized || xvfb_fail "the main window is not maximized"
 
 xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 echo "board image at $board_left,$board_top"
