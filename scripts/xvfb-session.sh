@@ -131,11 +131,11 @@ xvfb_session_try() {
     XVFB_MANAGER_LOG=$(mktemp)
     # shellcheck disable=SC2086
     $command >"$XVFB_MANAGER_LOG" 2>&1 &
-    OPENBOX_PID=$!
+    XVFB_MANAGER_PID=$!
     # A manager takes the screen a moment after it starts, and some of them
     # (kwin, mutter) take a few seconds; one that has exited never will.
     local deadline=$((SECONDS + 30))
-    while [ $SECONDS -lt $deadline ] && kill -0 "$OPENBOX_PID" 2>/dev/null; do
+    while [ $SECONDS -lt $deadline ] && kill -0 "$XVFB_MANAGER_PID" 2>/dev/null; do
         xvfb_manager_ready && return 0
         sleep 0.05
     done
@@ -150,22 +150,22 @@ xvfb_split_monitors() {
     xrandr --setmonitor Left "$((width / 2))/338x$height/270+0+0" none
     xrandr --setmonitor Right "$((width / 2))/338x$height/270+$((width / 2))+0" none
     xrandr --delmonitor screen 2>/dev/null || true
-    kill "$OPENBOX_PID" 2>/dev/null || true
-    wait "$OPENBOX_PID" 2>/dev/null || true
+    kill "$XVFB_MANAGER_PID" 2>/dev/null || true
+    wait "$XVFB_MANAGER_PID" 2>/dev/null || true
     # What the old manager left on the root window would say the new one
     # is there before it is.
     xprop -root -remove _NET_SUPPORTING_WM_CHECK
     # shellcheck disable=SC2086
     $(xvfb_manager_command "$XVFB_MANAGER") >>"$XVFB_MANAGER_LOG" 2>&1 &
-    OPENBOX_PID=$!
+    XVFB_MANAGER_PID=$!
     poll xvfb_manager_ready
 }
 
 xvfb_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 xvfb_session_stop() {
-    kill "${OPENBOX_PID:-}" 2>/dev/null || true
-    wait "${OPENBOX_PID:-}" 2>/dev/null || true
+    kill "${XVFB_MANAGER_PID:-}" 2>/dev/null || true
+    wait "${XVFB_MANAGER_PID:-}" 2>/dev/null || true
     kill "${XVFB_BUS_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
     wait "${XVFB_PID:-}" 2>/dev/null || true
     rm -f "${XVFB_MANAGER_LOG:-}"
@@ -182,19 +182,26 @@ xvfb_window_settled() {
     [ -n "$first" ] && [ "$first" = "$second" ]
 }
 
+# The client area of a window on the screen, as the server has it now:
+# sets X, Y, W and H. The scripts read a window's place and size only
+# through this; a caller with X, Y, W or H of its own declares them local
+# first. Fails if the window has gone, or never was.
+xvfb_client_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    read -r X Y W H < <(awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}' <<<"$info")
+}
+
 # "X Y WIDTH HEIGHT" of a window's outer rectangle: its client area grown
 # by the frame extents that its manager announces.
 xvfb_frame_of() {
-    local info ext x y w h l r t b
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    x=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
-    y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
-    w=$(echo "$info" | awk '/^ *Width:/{print $2}')
-    h=$(echo "$info" | awk '/^ *Height:/{print $2}')
+    local X Y W H ext l r t b
+    xvfb_client_geometry "$1" || return 1
     ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     [ -n "$ext" ] || return 1
     IFS=, read -r l r t b <<<"$ext"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+    echo "$((X - l)) $((Y - t)) $((W + l + r)) $((H + t + b))"
 }
 
 # For test scripts: ends the script as skipped (status 77), saying so,
@@ -210,16 +217,6 @@ xvfb_require_tools() { # [command...]
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "SKIP: no X server session can be run here; missing: ${missing[*]} (make deps installs them)"
     exit 77
-}
-
-# The client area of a window on the screen: sets X, Y, W and H.
-xvfb_client_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    Y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<<"$info")
-    W=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
-    H=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
 }
 
 # Where the program's 600 x 661 board image is on the screen, from its
@@ -292,7 +289,7 @@ xvfb_fail() {
         fi
     fi
     kill -0 "${XVFB_PID:-}" 2>/dev/null || echo "the X server has gone"
-    kill -0 "${OPENBOX_PID:-}" 2>/dev/null || echo "the window manager has gone"
+    kill -0 "${XVFB_MANAGER_PID:-}" 2>/dev/null || echo "the window manager has gone"
     local output
     for output in "$workdir/out.txt" "$workdir/err.txt"; do
         if [ -s "$output" ]; then

@@ -4,6 +4,8 @@
 #include "windowframe.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,8 +13,6 @@
 
 #if SETUP_HAVE_XCB
 #include <QAbstractNativeEventFilter>
-#include <QHash>
-#include <QPointer>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -37,6 +37,97 @@ QMargins QtMargins(const QWidget *window)
     const QRect inner = window->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                     outer.bottom() - inner.bottom());
+}
+
+// What is known of the frames round windows, in device pixels as managers
+// tell them. A window's frame is told only once its manager frames it, and
+// a window closed and shown again has a new native window, which its
+// manager has not framed yet: the window shown again, or the next one of
+// its kind, is then placed by the last frame seen round it, or round one of
+// its kind, right from the start.
+struct KnownFrame
+{
+    QPointer<const QWidget> window;
+    // What the manager last said of the window's native window of this id,
+    // which may since have given way to a new one.
+    WId nativeWindow = 0;
+    std::optional<QMargins> announced;
+    // The last frame seen round the window, whichever native window it had.
+    std::optional<QMargins> seen;
+};
+
+struct KnownFrames
+{
+    QHash<const QWidget *, KnownFrame> byWindow;
+    QHash<int, QMargins> byKind;
+};
+
+KnownFrames &Known()
+{
+    static KnownFrames known;
+    return known;
+}
+
+int KindOf(const QWidget *window)
+{
+    return int(window->windowType());
+}
+
+const KnownFrame *KnownFrameOf(const QWidget *window)
+{
+    const KnownFrames &known = Known();
+    // A window that has gone may have left its address to a new one.
+    if (const auto own = known.byWindow.constFind(window); own != known.byWindow.cend() && own->window == window)
+        return &*own;
+    return nullptr;
+}
+
+// A hidden window's extents say nothing when they say no frame at all:
+// some managers set that when they let a window go.
+bool Telling(const QWidget *window, const QMargins &extents)
+{
+    return window->isVisible() || !extents.isNull();
+}
+
+// What the manager says now of the frame round the window's present native
+// window, or that it says nothing.
+void Record(const QWidget *window, const std::optional<QMargins> &extents)
+{
+    KnownFrames &known = Known();
+    KnownFrame &own = known.byWindow[window];
+    if (own.window != window) {
+        own = KnownFrame();
+        own.window = window;
+    }
+    own.nativeWindow = window->internalWinId();
+    own.announced = extents;
+    if (extents && Telling(window, *extents)) {
+        own.seen = extents;
+        known.byKind.insert(KindOf(window), *extents);
+    }
+}
+
+std::optional<QMargins> KnownExtents(const QWidget *window)
+{
+    if (const KnownFrame *own = KnownFrameOf(window)) {
+        if (own->announced && own->nativeWindow == window->internalWinId() && Telling(window, *own->announced))
+            return own->announced;
+        if (own->seen)
+            return own->seen;
+    }
+    const KnownFrames &known = Known();
+    if (const auto kind = known.byKind.constFind(KindOf(window)); kind != known.byKind.cend())
+        return *kind;
+    return std::nullopt;
+}
+
+// Managers speak in device pixels; widgets in logical ones.
+QMargins Logical(const QMargins &device, qreal ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                    qRound(device.right() / ratio), qRound(device.bottom() / ratio));
 }
 
 #if SETUP_HAVE_XCB
@@ -99,66 +190,16 @@ std::vector<quint32> Property(xcb_connection_t *connection, xcb_window_t window,
     return values;
 }
 
-// The last frame seen around each window, and around a window of each
-// kind. A window's frame is told only once its manager frames it, and a
-// window closed and shown again has a new native window, which its manager
-// has not framed yet: the window shown again, or the next one of its kind,
-// is then placed right from the start.
-struct SeenFrame
+// What the manager announces for the frame round a native window, if
+// anything.
+std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t window)
 {
-    QPointer<const QWidget> window;
-    QMargins margins;
-};
-
-struct SeenFrames
-{
-    QHash<const QWidget *, SeenFrame> byWindow;
-    QHash<int, QMargins> byKind;
-};
-
-SeenFrames &Seen()
-{
-    static SeenFrames seen;
-    return seen;
-}
-
-int KindOf(const QWidget *window)
-{
-    return int(window->windowType());
-}
-
-std::optional<QMargins> OwnSeenExtents(const QWidget *window)
-{
-    const SeenFrames &seen = Seen();
-    // A window that has gone may have left its address to a new one.
-    if (const auto own = seen.byWindow.constFind(window); own != seen.byWindow.cend() && own->window == window)
-        return own->margins;
-    return std::nullopt;
-}
-
-std::optional<QMargins> SeenExtents(const QWidget *window)
-{
-    if (std::optional<QMargins> own = OwnSeenExtents(window))
-        return own;
-    const SeenFrames &seen = Seen();
-    if (const auto kind = seen.byKind.constFind(KindOf(window)); kind != seen.byKind.cend())
-        return *kind;
-    return std::nullopt;
-}
-
-std::optional<QMargins> AnnouncedExtents(xcb_connection_t *connection, const QWidget *window)
-{
-    const std::vector<quint32> extents = Property(connection, xcb_window_t(window->winId()),
-                                                  AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 4);
+    const std::vector<quint32> extents =
+            Property(connection, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 4);
     if (extents.size() != 4)
         return std::nullopt;
     // left, right, top, bottom
-    const QMargins margins{ int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]) };
-    if (window->isVisible() || !margins.isNull()) {
-        Seen().byWindow.insert(window, { window, margins });
-        Seen().byKind.insert(KindOf(window), margins);
-    }
-    return margins;
+    return QMargins{ int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]) };
 }
 
 // Managers that answer the request say so in _NET_SUPPORTED; asking one
@@ -205,6 +246,7 @@ public:
     void Watch(xcb_connection_t *connection, xcb_window_t window)
     {
         if (!m_Installed) {
+            m_Connection = connection;
             m_FrameExtents = AtomsOf(connection).frameExtents;
             QCoreApplication::instance()->installNativeEventFilter(this);
             m_Installed = true;
@@ -224,7 +266,7 @@ public:
             || !m_Watched.contains(notify->window))
             return false;
         if (QWidget *window = QWidget::find(WId(notify->window)))
-            QCoreApplication::postEvent(window, new QEvent(WindowFrame::ExtentsChange));
+            WindowFrame::Announce(window, ReadExtents(m_Connection, notify->window));
         else
             m_Watched.remove(notify->window);
         return false;
@@ -232,24 +274,16 @@ public:
 
 private:
     bool m_Installed = false;
+    xcb_connection_t *m_Connection = nullptr;
     xcb_atom_t m_FrameExtents = XCB_ATOM_NONE;
     QSet<xcb_window_t> m_Watched;
 };
 
-// X11 speaks in device pixels; widgets in logical ones.
 QRect Logical(const QRect &device, qreal ratio)
 {
     if (ratio == 1.0)
         return device;
     return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toRect();
-}
-
-QMargins Logical(const QMargins &device, qreal ratio)
-{
-    if (ratio == 1.0)
-        return device;
-    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
-                    qRound(device.right() / ratio), qRound(device.bottom() / ratio));
 }
 
 #endif
@@ -261,18 +295,20 @@ const QEvent::Type WindowFrame::ExtentsChange = QEvent::Type(QEvent::registerEve
 QMargins WindowFrame::Margins(QWidget *window)
 {
 #if SETUP_HAVE_XCB
-    if (xcb_connection_t *connection = Connection()) {
-        const qreal ratio = window->devicePixelRatioF();
-        // A hidden window's extents say nothing when they say no frame at
-        // all: some managers set that when they let a window go.
-        std::optional<QMargins> extents = AnnouncedExtents(connection, window);
-        if (extents && (window->isVisible() || !extents->isNull()))
-            return Logical(*extents, ratio);
-        if (std::optional<QMargins> seen = SeenExtents(window))
-            return Logical(*seen, ratio);
-    }
+    // The server's word is the latest: the manager's announcement may be on
+    // its way still.
+    if (xcb_connection_t *connection = Connection())
+        Record(window, ReadExtents(connection, xcb_window_t(window->winId())));
 #endif
+    if (std::optional<QMargins> known = KnownExtents(window))
+        return Logical(*known, window->devicePixelRatioF());
     return QtMargins(window);
+}
+
+void WindowFrame::Announce(QWidget *window, const std::optional<QMargins> &extents)
+{
+    Record(window, extents);
+    QCoreApplication::postEvent(window, new QEvent(ExtentsChange));
 }
 
 void WindowFrame::Watch(QWidget *window)
@@ -283,7 +319,8 @@ void WindowFrame::Watch(QWidget *window)
         // A window shown again has the frame it had; asked about its new
         // native window before it has the properties that decide its
         // decoration, a manager may answer that it has none.
-        if (!OwnSeenExtents(window))
+        const KnownFrame *own = KnownFrameOf(window);
+        if (!own || !own->seen)
             RequestExtents(connection, window);
         return;
     }
@@ -314,8 +351,9 @@ QRect WindowFrame::OuterGeometry(QWidget *window)
         std::free(place);
         std::free(size);
         if (client) {
-            const QMargins extents = AnnouncedExtents(connection, window).value_or(QMargins());
-            return Logical(client->marginsAdded(extents), window->devicePixelRatioF());
+            const std::optional<QMargins> extents = ReadExtents(connection, id);
+            Record(window, extents);
+            return Logical(client->marginsAdded(extents.value_or(QMargins())), window->devicePixelRatioF());
         }
     }
 #endif

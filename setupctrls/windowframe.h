@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
+
 class QWidget;
 
 // The frame and caption that the window manager draws around a top-level
@@ -21,8 +23,8 @@ class QWidget;
 class WindowFrame
 {
 public:
-    // Sent to a window whose manager has announced a frame other than the
-    // one it announced before, or its first.
+    // Posted to a window each time its manager announces its frame, which
+    // may be the one it announced before.
     static const QEvent::Type ExtentsChange;
 
     // The frame's width on each side, as far as it is known now.
@@ -35,6 +37,16 @@ public:
     // native window, and the watch with it: a window watches again each
     // time it is shown.
     static void Watch(QWidget *window);
+
+    // The manager's word on the frame round the window's present native
+    // window, in device pixels, or nullopt where it has none. It is the
+    // window's frame while that native window lasts, and stays the frame of
+    // the window's next native windows and of windows of its kind that have
+    // none of their own until another is announced, unless it says that a
+    // hidden window has no frame at all (some managers say so as they let a
+    // window go). The window is posted an ExtentsChange. On X11 each
+    // announcement the watch hears of comes through here.
+    static void Announce(QWidget *window, const std::optional<QMargins> &extents);
 
     // Where the window's frame is on the screen now. On X11 this is read
     // from the server, so it is right even before Qt has heard of the

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 
 # Sourced by the real-window scripts that drive the program's main window,
-# after scripts/xvfb-session.sh. Defines menu_command (which clicks at
-# $away to make $main the active window) and the circles of the board
-# page.
+# after scripts/xvfb-session.sh. Defines start_at_board, which starts the
+# program and takes it past the instructions; main_maximized; menu_command
+# (which clicks at $away to make $main the active window); and the circles
+# of the board page.
 
 # The circles of the board page, each as its popup's title and the circle's
 # middle on the board image. The two circles of the digital headers share
@@ -49,4 +50,27 @@ menu_command() { # menu-letter item-letter outcome...
         xdotool key Escape Escape
     done
     return 1
+}
+
+# The main window covers the width of its monitor, as maximized.
+main_maximized() { xvfb_client_geometry "$main" && [ "$W" -ge 1270 ]; }
+
+# Starts PROGRAM, its output kept in $workdir, and takes it to where a user
+# begins: the main window ($main) maximized and settled; the instructions
+# ($help), which open by themselves, left by Start, which opens the first
+# spot pinned ($pull); and that popup closed from its close box. Sets
+# $app_pid, which the session ends with the script.
+start_at_board() { # PROGRAM
+    "$1" >"$workdir/out.txt" 2>"$workdir/err.txt" &
+    app_pid=$!
+    main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
+    poll main_maximized || xvfb_fail "the main window is not maximized"
+    poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+    help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
+    poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
+    xdotool key Return
+    pull=$(xvfb_wait_window "Pull-Up Configuration") || xvfb_fail "Start did not open Pull-Up Configuration"
+    poll xvfb_window_settled "$pull" || xvfb_fail "Pull-Up Configuration did not settle"
+    wmctrl -ic "$pull"
+    poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
 }

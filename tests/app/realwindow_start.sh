@@ -21,7 +21,8 @@ echo "main window shown after $(( (shown - start) / 1000000 )) ms"
 # Maximized by the window manager: the window covers the screen's width.
 maximized=0
 for _ in $(seq 1 200); do
-    width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    width=""
+    xvfb_client_geometry "$window" && width=$W
     if [ "${width:-0}" -ge 1270 ]; then maximized=1; break; fi
     sleep 0.025
 done

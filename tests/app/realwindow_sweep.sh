@@ -19,23 +19,7 @@ xvfb_test_session 1280x1024 "$manager"
 
 away="4 1018"
 xdotool mousemove $away
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
-app_pid=$!
-
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-maximized() { xvfb_client_geometry "$main"; [ "$W" -ge 1270 ]; }
-poll maximized || xvfb_fail "the main window is not maximized"
-poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
-
-# The instructions open by themselves; Start opens the first spot pinned,
-# which its close box closes.
-help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
-poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
-xdotool key Return
-pull=$(xvfb_wait_window "Pull-Up Configuration") || xvfb_fail "Start did not open Pull-Up Configuration"
-poll xvfb_window_settled "$pull" || xvfb_fail "Pull-Up Configuration did not settle"
-wmctrl -ic "$pull"
-poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
+start_at_board "$program"
 xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 
 no_popup_open() {

@@ -25,8 +25,7 @@ app_pid=$!
 xdotool mousemove $away
 
 main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-maximized() { xvfb_client_geometry "$main"; [ "$W" -ge 1270 ]; }
-poll maximized || xvfb_fail "the main window is not maximized"
+poll main_maximized || xvfb_fail "the main window is not maximized"
 
 xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 echo "board image at $board_left,$board_top"
@@ -41,14 +40,14 @@ pull="Pull-Up Configuration"
 poll xvfb_window_shown "$pull" || xvfb_fail "Start did not open $pull"
 
 # Pinned: neither a visit to the popup nor moving away closes it.
-xvfb_client_geometry "$(xvfb_window_titled "$pull")"
+xvfb_client_geometry "$(xvfb_window_titled "$pull")" || xvfb_fail "$pull has gone"
 xdotool mousemove $((X + W / 2)) $((Y + H / 2))
 xdotool mousemove $away
 stays xvfb_window_shown "$pull" || xvfb_fail "$pull closed when the pointer moved away"
 
 # Next, at the middle of the popup's button row, 44 pixels above its
 # bottom edge.
-xvfb_client_geometry "$(xvfb_window_titled "$pull")"
+xvfb_client_geometry "$(xvfb_window_titled "$pull")" || xvfb_fail "$pull has gone"
 xdotool mousemove $((X + W / 2)) $((Y + H - 44 + 12)) click 1
 poll xvfb_window_shown "External Power" || xvfb_fail "Next did not open External Power"
 poll xvfb_window_hidden "$pull" || xvfb_fail "$pull stayed open after Next"

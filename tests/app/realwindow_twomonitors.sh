@@ -19,19 +19,7 @@ xvfb_split_monitors || xvfb_fail "$manager did not come back on two monitors"
 
 away="1284 1018"
 xdotool mousemove $away
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
-app_pid=$!
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-
-# The instructions open by themselves; Start opens the first spot, which
-# its close box closes.
-help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
-poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
-xdotool key Return
-pull=$(xvfb_wait_window "Pull-Up Configuration") || xvfb_fail "Start did not open Pull-Up Configuration"
-poll xvfb_window_settled "$pull" || xvfb_fail "Pull-Up Configuration did not settle"
-wmctrl -ic "$pull"
-poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
+start_at_board "$program"
 
 # The user takes the window to the right monitor and maximizes it there.
 on_the_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ] && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }

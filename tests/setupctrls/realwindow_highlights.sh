@@ -30,8 +30,8 @@ poll grep -qs '^ready$' "$workdir/out.txt" || xvfb_fail "the window did not get 
 main_window=$(xvfb_window_titled "Highlight fixture") || xvfb_fail "no window titled Highlight fixture"
 poll xvfb_window_settled "$main_window" || xvfb_fail "the main window did not settle"
 read_origin() {
-    window_x=$(xwininfo -id "$main_window" | awk '/Absolute upper-left X/{print $4}')
-    window_y=$(xwininfo -id "$main_window" | awk '/Absolute upper-left Y/{print $4}')
+    xvfb_client_geometry "$main_window" || return 1
+    window_x=$X window_y=$Y
 }
 read_origin
 

@@ -25,7 +25,8 @@ xdotool mousemove $away
 app_pid=$!
 poll grep -qs '^ready$' "$workdir/out.txt" || xvfb_fail "the window did not get ready"
 main_window=$(xvfb_window_titled "Highlight fixture") || xvfb_fail "no window titled Highlight fixture"
-read -r window_x window_y < <(xwininfo -id "$main_window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{print x, $4}')
+xvfb_client_geometry "$main_window" || xvfb_fail "the main window has gone"
+window_x=$X window_y=$Y
 
 declare -A centre title
 title=([Pull]="Pull-Up Configuration" [Digital]="Digital/Counter Connector" [Twin]="Digital/Counter Connector")
@@ -63,8 +64,7 @@ done
 # manager there is no frame: the window's place is its client area's.
 pull="Pull-Up Configuration"
 place_of() { # window
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /^ *Width:/{w=$2} /^ *Height:/{print x, y, w, $2}'
+    xvfb_client_geometry "$1" && echo "$X $Y $W $H"
 }
 xdotool mousemove ${centre[Pull]}
 popup=$(xvfb_wait_window "$pull") || xvfb_fail "no popup to move"
