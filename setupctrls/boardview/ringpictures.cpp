@@ -3,8 +3,6 @@
 
 #include "ringpictures.h"
 
-#include "tboardimage.h"
-
 #include <QWidget>
 
 #include <array>
@@ -138,10 +136,11 @@ void RingPictures::ShadeRing(QImage &bitmap, const QColor &color, float strength
 // control's rectangle without its children, over its background colour.
 // Either way the picture has the screen's device pixels, so that the ring
 // is shaded at the resolution it is shown in.
-std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control, const TBoardImage *board)
+std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control,
+                                                     const std::optional<BoardBackground> &board)
 {
     if (board)
-        return [snapshot = board->Snapshot(), area = control->geometry()] { return snapshot.Render(area); };
+        return [snapshot = *board, area = control->geometry()] { return snapshot.Render(area); };
     const qreal ratio = control->devicePixelRatioF();
     QImage picture(control->size() * ratio, QImage::Format_RGB32);
     if (!picture.isNull()) {
@@ -157,7 +156,8 @@ std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control, con
     return [picture] { return picture; };
 }
 
-void RingPictures::Prepare(const QWidget *control, const TBoardImage *board, const RingLook &look)
+void RingPictures::Prepare(const QWidget *control, const std::optional<BoardBackground> &board,
+                           const RingLook &look)
 {
     const std::function<QImage()> beneath = PictureBeneath(control, board);
     m_Idle = beneath();

@@ -152,7 +152,8 @@ void TBoardHighlight::BuildPictures()
 
 void TBoardHighlight::PreparePictures()
 {
-    m_Pictures.Prepare(this, BoardImage(), m_Look);
+    const TBoardImage *board = BoardImage();
+    m_Pictures.Prepare(this, board ? std::optional(board->Snapshot()) : std::nullopt, m_Look);
 }
 
 void TBoardHighlight::PrepareMenuEntry()
