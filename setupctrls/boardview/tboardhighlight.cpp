@@ -298,10 +298,29 @@ void TBoardHighlight::ShowPopup()
     }
 
     m_Popup = new TPopupForm(this);
+    m_Popup->SetOwnerHighlight(this);
     m_Pinned = false;
+    // Made before the panel is handed over, so that the highlight hears of
+    // an activation before the panel does.
+    connect(m_Popup, &TPopupForm::activated, this, [this] { SetPopupActive(true, true); });
+    connect(m_Popup, &TPopupForm::deactivated, this, [this] { SetPopupActive(false, true); });
     connect(m_Popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClosed);
-    m_Popup->Build(m_RadioPanel);
+    connect(m_Popup, &TPopupForm::previousClicked, this, &TBoardHighlight::PreviousClick);
+    connect(m_Popup, &TPopupForm::nextClicked, this, &TBoardHighlight::NextClick);
+    connect(m_Popup, &TPopupForm::doneClicked, this, &TBoardHighlight::DoneClick);
+    m_Popup->Build(m_RadioPanel, m_PlainTitle, int(m_HighlightType), PopupOwnerPlace());
     m_Popup->ShowActive();
+}
+
+TPopupForm::OwnerPlace TBoardHighlight::PopupOwnerPlace() const
+{
+    const QWidget *parent = parentWidget();
+    TPopupForm::OwnerPlace place{ parent ? parent->geometry() : QRect(), std::nullopt };
+    if (const TBoardImage *board = BoardImage()) {
+        place.parent.moveTopLeft(board->PlacedPosition());
+        place.boardOrigin = QPoint(board->OriginLeft(), board->OriginTop());
+    }
+    return place;
 }
 
 void TBoardHighlight::PinPopup()

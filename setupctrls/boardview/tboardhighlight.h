@@ -106,6 +106,8 @@ private:
     bool IsLinkedWith(const TBoardHighlight *other) const;
     QList<TBoardHighlight *> LinkedHighlights() const;
     void PreparePictures();
+    // Where the popup learns its parent stands.
+    TPopupForm::OwnerPlace PopupOwnerPlace() const;
     void Walk(int step);
 
     RingLook m_Look;
