@@ -4,43 +4,53 @@
 #ifndef HIGHLIGHTMENU_H
 #define HIGHLIGHTMENU_H
 
+#include <QString>
+
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
+class QObject;
 class QWidget;
-class TBoardHighlight;
 
-// A highlight's place in the board image's menu bar: one top-level menu per
+// A spot's place in the board image's menu bar: one top-level menu per
 // kind of spot, kept in the order Settings, Calibration, Options, Help, each
 // listing its spots by title. The place is looked up when it is made and
 // not followed afterwards.
 class HighlightMenu
 {
 public:
-    HighlightMenu(QMenuBar *bar, TBoardHighlight *highlight);
+    // The spot by its kind's ordinal (options, settings, calibration) and
+    // its title.
+    HighlightMenu(QMenuBar *bar, int kind, const QString &title);
 
-    // The first entry captioned with the highlight's title in the first
-    // top-level menu of its kind that has one; none when there is none.
+    // The first entry captioned with the title in the first top-level menu
+    // of the kind that has one; none when there is none.
     QAction *Entry() const { return m_Entry; }
 
-    // Adds the highlight's entry to the first top-level menu of its kind,
+    // Adds an entry for the spot to the first top-level menu of its kind,
     // making that menu first where it is missing (also for an empty title,
-    // which gets no entry). A title already listed there adds nothing.
-    void Build();
+    // which gets no entry). A title already listed there adds nothing. The
+    // entry is named after ident, stands for spot and runs chosen when it
+    // is chosen, with the check mark as it was before the choice.
+    void Build(QObject *spot, const QString &ident, std::function<void(QAction *entry)> chosen);
 
-    // The highlight behind the entry step places away from Entry() in the
-    // same menu, wrapping around at both ends; none for an entry whose
-    // highlight has gone, or without an entry.
-    TBoardHighlight *Neighbour(int step) const;
+    // The spot behind the entry step places away from Entry() in the same
+    // menu, wrapping around at both ends; none for an entry whose spot has
+    // gone, or without an entry.
+    QObject *Neighbour(int step) const;
 
 private:
     QWidget *Owner() const;
     QMenu *CreateTypeMenu();
-    QAction *CreateEntry(QMenu *menu);
+    QAction *CreateEntry(QMenu *menu, QObject *spot, const QString &ident,
+                         std::function<void(QAction *entry)> chosen);
 
     QMenuBar *m_Bar;
-    TBoardHighlight *m_Highlight;
-    // The first top-level menu of the highlight's kind.
+    int m_Kind;
+    QString m_Title;
+    // The first top-level menu of the spot's kind.
     QMenu *m_TypeMenu = nullptr;
     // The top-level menu that holds Entry().
     QMenu *m_EntryMenu = nullptr;

@@ -361,14 +361,15 @@ void TBoardHighlight::PopupClosed()
 void TBoardHighlight::BuildMenuEntry()
 {
     if (m_BoardMenu)
-        HighlightMenu(m_BoardMenu, this).Build();
+        HighlightMenu(m_BoardMenu, m_HighlightType, m_Title)
+                .Build(this, m_TitleIdent, [this](QAction *entry) { MenuEntryClick(entry); });
 }
 
 void TBoardHighlight::CheckMenuEntry(bool value)
 {
     if (!m_BoardMenu)
         return;
-    if (QAction *entry = HighlightMenu(m_BoardMenu, this).Entry())
+    if (QAction *entry = HighlightMenu(m_BoardMenu, m_HighlightType, m_Title).Entry())
         entry->setChecked(value);
 }
 
@@ -395,12 +396,12 @@ void TBoardHighlight::Walk(int step)
 {
     if (!m_BoardMenu)
         return;
-    const HighlightMenu menu(m_BoardMenu, this);
+    const HighlightMenu menu(m_BoardMenu, m_HighlightType, m_Title);
     if (!menu.Entry())
         return;
     if (m_Popup)
         m_Popup->close();
-    if (TBoardHighlight *target = menu.Neighbour(step))
+    if (auto *target = qobject_cast<TBoardHighlight *>(menu.Neighbour(step)))
         target->MenuEntryClick(this);
 }
 
