@@ -3,7 +3,6 @@
 
 #include "tboardhighlight.h"
 
-#include "accessiblehighlight.h"
 #include "highlightmenu.h"
 #include "pointerposition.h"
 #include "tboardimage.h"
@@ -71,7 +70,6 @@ void ReportAccessibleChange(QObject *object, QAccessible::Event change)
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : TGraphicControl(parent)
 {
-    AccessibleHighlight::Install();
     resize(65, 65);
     SetHighlightType(htSettings);
 }
