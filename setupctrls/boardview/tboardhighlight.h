@@ -17,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 
+// Named both ways: a highlight reads its board image, which activates its first highlight.
 class TBoardImage;
 
 // A glowing elliptical ring over the board photograph that marks one spot.

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+// Named both ways: the board image activates its first highlight, which reads its board image.
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
