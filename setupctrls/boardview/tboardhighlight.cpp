@@ -246,24 +246,13 @@ void TBoardHighlight::SetPopupActive(bool active, bool relay)
     m_PopupActive = active;
     raise();
     update();
-    if (!relay || !BoardImage())
+    if (!relay)
         return;
-    // Bringing a sibling to the front moves it to the end of the children;
-    // the scan then stays at the same index and stops one earlier, so that
-    // it neither skips nor revisits anyone.
-    const QObject *board = parent();
-    qsizetype end = board->children().size();
-    for (qsizetype i = 0; i < end;) {
-        QObject *child = board->children().at(i);
-        TBoardHighlight *other = AsHighlight(child);
-        if (other && other != this && IsLinkedWith(other)) {
-            other->SetPopupActive(active, false);
-            if (board->children().at(i) != child) {
-                --end;
-                continue;
-            }
-        }
-        ++i;
+    // Bringing a sibling to the front reorders the children; the set, taken
+    // before, reaches each of them once.
+    for (TBoardHighlight *linked : LinkedHighlights()) {
+        if (linked != this)
+            linked->SetPopupActive(active, false);
     }
 }
 
@@ -285,8 +274,10 @@ void TBoardHighlight::ShowPopup()
     }
 
     // A linked highlight made the popup already; it is shown through that
-    // one. Menus and tool tips are top-level widgets too, but nothing a
-    // highlight could have made.
+    // one. The popup is known by what it shows, its caption and tag, so any
+    // window showing both counts, not only one of the linked set. Menus and
+    // tool tips are top-level widgets too, but nothing a highlight could
+    // have made.
     for (const QWidget *window : QApplication::topLevelWidgets()) {
         if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             continue;

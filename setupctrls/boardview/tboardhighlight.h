@@ -105,6 +105,11 @@ protected:
 private:
     // Siblings with equal Title and HighlightType are linked.
     bool IsLinkedWith(const TBoardHighlight *other) const;
+    // The linked set of this highlight, itself included, in its order among
+    // the board image's children: the children of exactly the class
+    // TBoardHighlight linked with it, when its parent is exactly a board
+    // image; none otherwise. Worked out at every call, since titles and
+    // kinds can change.
     QList<TBoardHighlight *> LinkedHighlights() const;
     void PreparePictures();
     // Where the popup learns its parent stands.
