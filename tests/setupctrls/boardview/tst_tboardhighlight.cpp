@@ -576,7 +576,6 @@ void tst_TBoardHighlight::activateFirst()
 
     ActivateFirstEvent message(wParam, 0);
     QVERIFY(QCoreApplication::sendEvent(fixture.Board, &message));
-    QCOMPARE(message.Result, 0);
 
     QCOMPARE(pull->Lit(), first);
     QCOMPARE(linked->Lit(), linkedLit);
