@@ -3,6 +3,7 @@
 
 #include "setupapplication.h"
 
+#include "boardaccessibility.h"
 #include "exceptionreporter.h"
 
 SetupApplication::SetupApplication(int &argc, char **argv)
@@ -11,6 +12,7 @@ SetupApplication::SetupApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("Settings"));
     setApplicationDisplayName(QString());
     setDesktopFileName(QStringLiteral(SETUP_APP_ID));
+    BoardAccessibility::Install();
 }
 
 bool SetupApplication::notify(QObject *receiver, QEvent *event)

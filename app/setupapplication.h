@@ -7,7 +7,8 @@
 #include <QApplication>
 
 // The application object. An exception that escapes an event handler is
-// shown in the standard error message box and the event loop goes on.
+// shown in the standard error message box and the event loop goes on. The
+// board's own controls answer assistive technology from its start.
 class SetupApplication : public QApplication
 {
     Q_OBJECT

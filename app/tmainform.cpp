@@ -20,6 +20,13 @@
 #include <QPixmap>
 #include <QRadioButton>
 
+namespace {
+
+// The bounds the page was laid out in; the window opens maximized, so it has them only until then and once restored.
+constexpr QRect DesignedBounds(272, 153, 873, 712);
+
+} // namespace
+
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -28,7 +35,7 @@ TMainForm::TMainForm(QWidget *parent)
     // The icon's pixels as the build read them from setup.ico: reading the
     // .ico here would take an image-format plugin.
     setWindowIcon(QIcon(QPixmap::fromImage(RawPicture::fromResource(QStringLiteral(":/setup.ico.raw")))));
-    setGeometry(272, 153, 873, 712);
+    setGeometry(DesignedBounds);
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);

@@ -46,12 +46,20 @@ QByteArray rtfText(const QString &text)
     return result;
 }
 
+// The screen the laid-out size is meant for, 800 wide at 16:9: on a larger one the window grows by as much.
+constexpr double LaidOutScreenWidth = 800.0;
+constexpr double LaidOutScreenHeight = 450.0;
+
+// Fitting leaves the Start button on the window's bottom edge; this much room goes back below it.
+constexpr int BelowStartButton = 8;
+
 // The window grows with the screen so that the text stays readable on large
 // screens; it never shrinks below its laid-out size.
 QSize scaledClientSize(QSize laidOut)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const double s = std::max(1.0, std::min(screen.height() / 450.0, screen.width() / 800.0));
+    const double s = std::max(1.0, std::min(screen.height() / LaidOutScreenHeight,
+                                            screen.width() / LaidOutScreenWidth));
     return QSize(int(std::nearbyint(laidOut.width() * s)), int(std::nearbyint(laidOut.height() * s)));
 }
 
@@ -148,7 +156,7 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     resize(HelpRich->width(), height());
     HelpLabel->resize(width(), HelpLabel->height());
     SupportWindow::FitToChildren(this);
-    resize(width(), height() + 8);
+    resize(width(), height() + BelowStartButton);
 
     AnchorRules::Set(HelpRich, akLeft | akTop | akRight | akBottom);
     StartButton->move((width() - StartButton->width()) / 2, StartButton->y());

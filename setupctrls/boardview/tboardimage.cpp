@@ -207,32 +207,14 @@ QImage TBoardImage::Background(const QRect &area) const
     return Snapshot().Render(area);
 }
 
-TBoardImage::BackgroundSnapshot TBoardImage::Snapshot() const
+BoardBackground TBoardImage::Snapshot() const
 {
-    BackgroundSnapshot snapshot;
-    snapshot.m_Ratio = devicePixelRatioF();
-    snapshot.m_Fill = palette().color(QPalette::Button);
+    const qreal ratio = devicePixelRatioF();
+    const QColor fill = palette().color(QPalette::Button);
     const QRect target = PictureRect();
-    if (!m_PictureSize.isEmpty() && !target.isEmpty()) {
-        snapshot.m_Picture = ScaledPicture(snapshot.m_Ratio);
-        snapshot.m_PictureAt = target.topLeft();
-    }
-    return snapshot;
-}
-
-QImage TBoardImage::BackgroundSnapshot::Render(const QRect &area) const
-{
-    QImage background(area.size() * m_Ratio, QImage::Format_RGB32);
-    if (background.isNull())
-        return background;
-    background.setDevicePixelRatio(m_Ratio);
-    background.fill(m_Fill);
-    if (!m_Picture.isNull()) {
-        QPainter painter(&background);
-        painter.translate(-area.topLeft());
-        painter.drawImage(m_PictureAt, m_Picture);
-    }
-    return background;
+    if (m_PictureSize.isEmpty() || target.isEmpty())
+        return BoardBackground(QImage(), QPoint(), fill, ratio);
+    return BoardBackground(ScaledPicture(ratio), target.topLeft(), fill, ratio);
 }
 
 // Runs the first highlight through what pointing at it, clicking it and

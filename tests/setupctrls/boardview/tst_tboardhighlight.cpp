@@ -75,6 +75,8 @@ private slots:
 
     void linkedHighlightsShareOnePopup();
     void relayedNotificationsAreNotRelayed();
+    void linkedSetFollowsTitleAndKind_data();
+    void linkedSetFollowsTitleAndKind();
     void popupActivityReachesEveryLinkedOnce_data();
     void popupActivityReachesEveryLinkedOnce();
     void clickPins();
@@ -440,6 +442,47 @@ void tst_TBoardHighlight::relayedNotificationsAreNotRelayed()
     QVERIFY(!second->Lit());
 }
 
+void tst_TBoardHighlight::linkedSetFollowsTitleAndKind_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<H::THighlightType>("type");
+    QTest::addColumn<QString>("newTitle");
+    QTest::addColumn<H::THighlightType>("newType");
+    QTest::addColumn<bool>("linked");
+
+    QTest::newRow("title made the same") << "Other" << H::htSettings << "&Linked" << H::htSettings << true;
+    QTest::newRow("kind made another") << "&Linked" << H::htSettings << "&Linked" << H::htOptions << false;
+}
+
+// Who is linked is asked anew each time: a highlight whose title or kind
+// has changed since the last relay is reached, or passed over, by the next.
+void tst_TBoardHighlight::linkedSetFollowsTitleAndKind()
+{
+    QFETCH(QString, title);
+    QFETCH(H::THighlightType, type);
+    QFETCH(QString, newTitle);
+    QFETCH(H::THighlightType, newType);
+    QFETCH(bool, linked);
+
+    BoardFixture fixture;
+    H *first = fixture.Add("&Linked", H::htSettings, QRect(20, 20, 65, 65));
+    H *second = fixture.Add(title, type, QRect(100, 20, 65, 65));
+    for (H *h : { first, second })
+        h->SetCreatePopup(false);
+
+    first->HandleMouseEnter(false);
+    QCOMPARE(second->Lit(), !linked);
+    first->Unlight();
+    second->Unlight();
+
+    second->SetTitle(newTitle);
+    second->SetHighlightType(newType);
+    first->HandleMouseEnter(false);
+    QCOMPARE(second->Lit(), linked);
+    first->SetPopupActive(true, true);
+    QCOMPARE(second->PopupActive(), linked);
+}
+
 void tst_TBoardHighlight::popupActivityReachesEveryLinkedOnce_data()
 {
     QTest::addColumn<QString>("order");
@@ -533,7 +576,6 @@ void tst_TBoardHighlight::activateFirst()
 
     ActivateFirstEvent message(wParam, 0);
     QVERIFY(QCoreApplication::sendEvent(fixture.Board, &message));
-    QCOMPARE(message.Result, 0);
 
     QCOMPARE(pull->Lit(), first);
     QCOMPARE(linked->Lit(), linkedLit);

@@ -3,7 +3,6 @@
 
 #include "tboardhighlight.h"
 
-#include "accessiblehighlight.h"
 #include "highlightmenu.h"
 #include "pointerposition.h"
 #include "tboardimage.h"
@@ -71,7 +70,6 @@ void ReportAccessibleChange(QObject *object, QAccessible::Event change)
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : TGraphicControl(parent)
 {
-    AccessibleHighlight::Install();
     resize(65, 65);
     SetHighlightType(htSettings);
 }
@@ -152,7 +150,8 @@ void TBoardHighlight::BuildPictures()
 
 void TBoardHighlight::PreparePictures()
 {
-    m_Pictures.Prepare(this, BoardImage(), m_Look);
+    const TBoardImage *board = BoardImage();
+    m_Pictures.Prepare(this, board ? std::optional(board->Snapshot()) : std::nullopt, m_Look);
 }
 
 void TBoardHighlight::PrepareMenuEntry()
@@ -247,24 +246,13 @@ void TBoardHighlight::SetPopupActive(bool active, bool relay)
     m_PopupActive = active;
     raise();
     update();
-    if (!relay || !BoardImage())
+    if (!relay)
         return;
-    // Bringing a sibling to the front moves it to the end of the children;
-    // the scan then stays at the same index and stops one earlier, so that
-    // it neither skips nor revisits anyone.
-    const QObject *board = parent();
-    qsizetype end = board->children().size();
-    for (qsizetype i = 0; i < end;) {
-        QObject *child = board->children().at(i);
-        TBoardHighlight *other = AsHighlight(child);
-        if (other && other != this && IsLinkedWith(other)) {
-            other->SetPopupActive(active, false);
-            if (board->children().at(i) != child) {
-                --end;
-                continue;
-            }
-        }
-        ++i;
+    // Bringing a sibling to the front reorders the children; the set, taken
+    // before, reaches each of them once.
+    for (TBoardHighlight *linked : LinkedHighlights()) {
+        if (linked != this)
+            linked->SetPopupActive(active, false);
     }
 }
 
@@ -286,8 +274,10 @@ void TBoardHighlight::ShowPopup()
     }
 
     // A linked highlight made the popup already; it is shown through that
-    // one. Menus and tool tips are top-level widgets too, but nothing a
-    // highlight could have made.
+    // one. The popup is known by what it shows, its caption and tag, so any
+    // window showing both counts, not only one of the linked set. Menus and
+    // tool tips are top-level widgets too, but nothing a highlight could
+    // have made.
     for (const QWidget *window : QApplication::topLevelWidgets()) {
         if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             continue;
@@ -297,10 +287,29 @@ void TBoardHighlight::ShowPopup()
     }
 
     m_Popup = new TPopupForm(this);
+    m_Popup->SetOwnerHighlight(this);
     m_Pinned = false;
+    // Made before the panel is handed over, so that the highlight hears of
+    // an activation before the panel does.
+    connect(m_Popup, &TPopupForm::activated, this, [this] { SetPopupActive(true, true); });
+    connect(m_Popup, &TPopupForm::deactivated, this, [this] { SetPopupActive(false, true); });
     connect(m_Popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClosed);
-    m_Popup->Build(m_RadioPanel);
+    connect(m_Popup, &TPopupForm::previousClicked, this, &TBoardHighlight::PreviousClick);
+    connect(m_Popup, &TPopupForm::nextClicked, this, &TBoardHighlight::NextClick);
+    connect(m_Popup, &TPopupForm::doneClicked, this, &TBoardHighlight::DoneClick);
+    m_Popup->Build(m_RadioPanel, m_PlainTitle, int(m_HighlightType), PopupOwnerPlace());
     m_Popup->ShowActive();
+}
+
+TPopupForm::OwnerPlace TBoardHighlight::PopupOwnerPlace() const
+{
+    const QWidget *parent = parentWidget();
+    TPopupForm::OwnerPlace place{ parent ? parent->geometry() : QRect(), std::nullopt };
+    if (const TBoardImage *board = BoardImage()) {
+        place.parent.moveTopLeft(board->PlacedPosition());
+        place.boardOrigin = QPoint(board->OriginLeft(), board->OriginTop());
+    }
+    return place;
 }
 
 void TBoardHighlight::PinPopup()
@@ -341,14 +350,15 @@ void TBoardHighlight::PopupClosed()
 void TBoardHighlight::BuildMenuEntry()
 {
     if (m_BoardMenu)
-        HighlightMenu(m_BoardMenu, this).Build();
+        HighlightMenu(m_BoardMenu, m_HighlightType, m_Title)
+                .Build(this, m_TitleIdent, [this](QAction *entry) { MenuEntryClick(entry); });
 }
 
 void TBoardHighlight::CheckMenuEntry(bool value)
 {
     if (!m_BoardMenu)
         return;
-    if (QAction *entry = HighlightMenu(m_BoardMenu, this).Entry())
+    if (QAction *entry = HighlightMenu(m_BoardMenu, m_HighlightType, m_Title).Entry())
         entry->setChecked(value);
 }
 
@@ -375,12 +385,12 @@ void TBoardHighlight::Walk(int step)
 {
     if (!m_BoardMenu)
         return;
-    const HighlightMenu menu(m_BoardMenu, this);
+    const HighlightMenu menu(m_BoardMenu, m_HighlightType, m_Title);
     if (!menu.Entry())
         return;
     if (m_Popup)
         m_Popup->close();
-    if (TBoardHighlight *target = menu.Neighbour(step))
+    if (auto *target = qobject_cast<TBoardHighlight *>(menu.Neighbour(step)))
         target->MenuEntryClick(this);
 }
 

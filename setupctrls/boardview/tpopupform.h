@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -24,16 +25,20 @@ class TRadioPanel;
 
 // The small window that a highlight opens over the main window: its radio
 // panel, a read-only text box, Previous, Next and Done and a status line.
-// A resizable tool window that stays on top; closing it only hides it.
+// A resizable tool window that stays on top; closing it only hides it. It
+// tells its highlight what happens to it through its signals and is told
+// what it needs of the highlight when it is built.
 class TPopupForm : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
 public:
-    explicit TPopupForm(TBoardHighlight *owner);
+    // A window of the owner, destroyed with it, in its font.
+    explicit TPopupForm(QWidget *owner);
 
     TBoardHighlight *OwnerHighlight() const { return m_OwnerHighlight; }
+    void SetOwnerHighlight(TBoardHighlight *value) { m_OwnerHighlight = value; }
     bool CloseOnLeave() const { return m_CloseOnLeave; }
     void SetCloseOnLeave(bool value);
     int Tag() const { return m_Tag; }
@@ -54,12 +59,21 @@ public:
     // The window's frame on the screen as it is now.
     QRect OuterGeometry() const;
 
+    // Where the owner's parent stands as the popup is built: its rectangle,
+    // moved to where a board image is about to place itself, and for a
+    // board image where it stood at its first paint.
+    struct OwnerPlace
+    {
+        QRect parent;
+        std::optional<QPoint> boardOrigin;
+    };
+
     // Lays the popup out once, before it is first shown: takes the panel
     // over from the main window for good and sizes itself around it (or
-    // takes its plain size without one), names itself after its owner, makes
-    // its controls and takes where the panel was designed, moved as far as
-    // the board image has moved, as the place it is shown at.
-    void Build(TRadioPanel *panel);
+    // takes its plain size without one), takes the spot's caption and tag,
+    // makes its controls and takes where the panel was designed, moved as
+    // far as the board image has moved, as the place it is shown at.
+    void Build(TRadioPanel *panel, const QString &caption, int tag, const OwnerPlace &owner);
     // Shows the popup as the active window, with the keyboard focus on its
     // panel, or on Done when it has none.
     void ShowActive();
@@ -72,6 +86,10 @@ signals:
     void activated(QObject *sender);
     void deactivated(QObject *sender);
     void closed(QObject *sender);
+    // The Previous, Next and Done buttons were clicked.
+    void previousClicked();
+    void nextClicked();
+    void doneClicked();
 
 protected:
     bool event(QEvent *event) override;
@@ -84,7 +102,7 @@ protected:
 private:
     QMargins FrameMargins() const;
     void TakePanel(TRadioPanel *panel);
-    QPoint DesignedPlace(const std::optional<QPoint> &panelPlace) const;
+    static QPoint DesignedPlace(const OwnerPlace &owner, const std::optional<QPoint> &panelPlace);
     void CreateControls(int memoHeight);
     const QScreen *MainMonitor() const;
     const QScreen *MonitorHolding(const QRect &frame) const;
@@ -97,7 +115,7 @@ private:
     // comes when it goes on off the frame: it is watched until then.
     QBasicTimer m_PointerWatch;
 
-    TBoardHighlight *m_OwnerHighlight;
+    TBoardHighlight *m_OwnerHighlight = nullptr;
     QPointer<TRadioPanel> m_Panel;
     bool m_CloseOnLeave = false;
     int m_Tag = 0;

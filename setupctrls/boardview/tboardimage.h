@@ -4,6 +4,8 @@
 #ifndef TBOARDIMAGE_H
 #define TBOARDIMAGE_H
 
+#include "boardbackground.h"
+
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 #include <functional>
 
+// Named both ways: the board image activates its first highlight, which reads its board image.
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
@@ -80,23 +83,8 @@ public:
     // pixels as the screen shows there, and their ratio.
     QImage Background(const QRect &rect) const;
 
-    // What Background gives now, kept to be rendered later. It shares the
-    // scaled picture rather than copying pixels, and does not follow later
-    // changes of the picture, the control's size, its palette or the pixel
-    // ratio.
-    class BackgroundSnapshot
-    {
-    public:
-        QImage Render(const QRect &area) const;
-
-    private:
-        friend class TBoardImage;
-        QImage m_Picture; // none: nothing is drawn over the fill
-        QPoint m_PictureAt;
-        QColor m_Fill;
-        qreal m_Ratio = 1;
-    };
-    BackgroundSnapshot Snapshot() const;
+    // What Background gives now, kept to be rendered later.
+    BoardBackground Snapshot() const;
 
 protected:
     bool event(QEvent *event) override;

@@ -3,8 +3,6 @@
 
 #include "ringpictures.h"
 
-#include "tboardimage.h"
-
 #include <QWidget>
 
 #include <array>
@@ -28,6 +26,16 @@ constexpr TypeLook typeLooks[] = {
     { qRgb(255, 255, 0), 0.5f, 1.0f, 0.75f }, // settings: yellow
     { qRgb(255, 0, 0), 0.5f, 1.0f, 0.75f }, // calibration: red
 };
+
+// The ring, in radii of the control's ellipse, which is 1 at its edge.
+// Its brightest line: midway between 0.75 and 1, so that it fades out exactly at the control's edge.
+constexpr double RingRadius = 0.875;
+// How fast it fades on either side of that line: to nothing 1/8 away, at 0.75 and at the edge.
+constexpr double RingFalloff = 8.0;
+// 0.77 squared: inside radius 0.77 the disc is tinted evenly, compared without taking a root.
+constexpr double DiscRadiusSquared = 0.5929;
+// What the ring has faded to at radius 0.77, 1 - 8 x (0.875 - 0.77), so that disc and ring meet without a step.
+constexpr float DiscWeight = 0.16f;
 
 // std::nearbyint without the library call, for |value| < 2^51: past
 // 1.5 x 2^52 a double has no bits left for a fraction, so the addition
@@ -96,7 +104,7 @@ void RingPictures::ShadeRing(QImage &bitmap, const QColor &color, float strength
     const int blue = color.blue();
     // The inner disc has a single weight, so there a channel's new value
     // depends on its old one alone.
-    const float innerWeight = float(double(0.16f) * strength);
+    const float innerWeight = float(double(DiscWeight) * strength);
     const MixTable innerRed(red, innerWeight);
     const MixTable innerGreen(green, innerWeight);
     const MixTable innerBlue(blue, innerWeight);
@@ -110,13 +118,13 @@ void RingPictures::ShadeRing(QImage &bitmap, const QColor &color, float strength
             if (d >= 1.0f)
                 continue;
             QRgb background = line[x];
-            if (d < 0.5929) {
+            if (d < DiscRadiusSquared) {
                 line[x] = qRgb(innerRed.mixed[qRed(background)], innerGreen.mixed[qGreen(background)],
                                innerBlue.mixed[qBlue(background)]);
                 continue;
             }
             const float r = float(std::sqrt(double(d)));
-            float w = float(1.0 - 8.0 * std::fabs(double(r) - 0.875));
+            float w = float(1.0 - RingFalloff * std::fabs(double(r) - RingRadius));
             if (whiteCore) {
                 w = float(2.0 * w);
                 if (w > 1.0f) {
@@ -138,10 +146,11 @@ void RingPictures::ShadeRing(QImage &bitmap, const QColor &color, float strength
 // control's rectangle without its children, over its background colour.
 // Either way the picture has the screen's device pixels, so that the ring
 // is shaded at the resolution it is shown in.
-std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control, const TBoardImage *board)
+std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control,
+                                                     const std::optional<BoardBackground> &board)
 {
     if (board)
-        return [snapshot = board->Snapshot(), area = control->geometry()] { return snapshot.Render(area); };
+        return [snapshot = *board, area = control->geometry()] { return snapshot.Render(area); };
     const qreal ratio = control->devicePixelRatioF();
     QImage picture(control->size() * ratio, QImage::Format_RGB32);
     if (!picture.isNull()) {
@@ -157,7 +166,8 @@ std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control, con
     return [picture] { return picture; };
 }
 
-void RingPictures::Prepare(const QWidget *control, const TBoardImage *board, const RingLook &look)
+void RingPictures::Prepare(const QWidget *control, const std::optional<BoardBackground> &board,
+                           const RingLook &look)
 {
     const std::function<QImage()> beneath = PictureBeneath(control, board);
     m_Idle = beneath();

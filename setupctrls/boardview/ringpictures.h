@@ -4,6 +4,8 @@
 #ifndef RINGPICTURES_H
 #define RINGPICTURES_H
 
+#include "boardbackground.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -11,7 +13,6 @@
 #include <optional>
 
 class QWidget;
-class TBoardImage;
 
 // The look of one kind of spot: its ring colour and how strongly the ring
 // is shaded in each of the three pictures.
@@ -40,8 +41,8 @@ public:
 
     // Shades the idle picture from what lies beneath the control now, with
     // the look given, and keeps what the other two are shaded from. The
-    // board image is the control's parent when it stands on one.
-    void Prepare(const QWidget *control, const TBoardImage *board, const RingLook &look);
+    // board is what the control's parent paints when it is a board image.
+    void Prepare(const QWidget *control, const std::optional<BoardBackground> &board, const RingLook &look);
 
     const QImage &Idle() const { return m_Idle; }
     const QImage &Active() const { return Shaded(m_Active, m_DeferredActive); }
@@ -57,7 +58,8 @@ private:
         float strength;
         bool whiteCore;
     };
-    static std::function<QImage()> PictureBeneath(const QWidget *control, const TBoardImage *board);
+    static std::function<QImage()> PictureBeneath(const QWidget *control,
+                                                  const std::optional<BoardBackground> &board);
     static const QImage &Shaded(QImage &picture, std::optional<DeferredPicture> &deferred);
 
     QImage m_Idle;

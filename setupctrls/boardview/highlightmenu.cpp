@@ -3,10 +3,11 @@
 
 #include "highlightmenu.h"
 
-#include "tboardhighlight.h"
-
 #include <QMenu>
 #include <QMenuBar>
+
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,9 @@ struct TypeMenuInfo
     QStringList insertBefore;
 };
 
-const TypeMenuInfo &TypeMenu(TBoardHighlight::THighlightType type)
+// By the kind's ordinal; a kind without a menu of its own is listed under
+// Settings.
+const TypeMenuInfo &TypeMenu(int kind)
 {
     static const TypeMenuInfo options{ "&Options", "Options", { QStringLiteral("&Help") } };
     static const TypeMenuInfo settings{
@@ -31,15 +34,10 @@ const TypeMenuInfo &TypeMenu(TBoardHighlight::THighlightType type)
     static const TypeMenuInfo calibration{ "&Calibration",
                                            "Calibration",
                                            { QStringLiteral("&Options"), QStringLiteral("&Help") } };
-    switch (type) {
-    case TBoardHighlight::htOptions:
-        return options;
-    case TBoardHighlight::htCalibration:
-        return calibration;
-    case TBoardHighlight::htSettings:
-        break;
-    }
-    return settings;
+    static const TypeMenuInfo *const byKind[] = { &options, &settings, &calibration };
+    if (kind < 0 || kind >= int(std::size(byKind)))
+        return settings;
+    return *byKind[kind];
 }
 
 // The stem followed by the smallest positive number that names nothing the
@@ -54,18 +52,19 @@ QString FreeName(const QObject *owner, const QString &stem)
 
 } // namespace
 
-HighlightMenu::HighlightMenu(QMenuBar *bar, TBoardHighlight *highlight)
+HighlightMenu::HighlightMenu(QMenuBar *bar, int kind, const QString &title)
     : m_Bar(bar)
-    , m_Highlight(highlight)
+    , m_Kind(kind)
+    , m_Title(title)
 {
-    const QString caption = QLatin1String(TypeMenu(highlight->HighlightType()).caption);
+    const QString caption = QLatin1String(TypeMenu(kind).caption);
     for (const QAction *item : bar->actions()) {
         if (item->text() != caption || !item->menu())
             continue;
         if (!m_TypeMenu)
             m_TypeMenu = item->menu();
         for (QAction *entry : item->menu()->actions()) {
-            if (!entry->isSeparator() && entry->text() == highlight->Title()) {
+            if (!entry->isSeparator() && entry->text() == title) {
                 m_EntryMenu = item->menu();
                 m_Entry = entry;
                 return;
@@ -83,7 +82,7 @@ QWidget *HighlightMenu::Owner() const
 
 QMenu *HighlightMenu::CreateTypeMenu()
 {
-    const TypeMenuInfo &info = TypeMenu(m_Highlight->HighlightType());
+    const TypeMenuInfo &info = TypeMenu(m_Kind);
     auto *menu = new QMenu(QLatin1String(info.caption), Owner());
     menu->setObjectName(FreeName(Owner(), QLatin1String(info.stem)));
     QAction *before = nullptr;
@@ -97,43 +96,43 @@ QMenu *HighlightMenu::CreateTypeMenu()
     return menu;
 }
 
-QAction *HighlightMenu::CreateEntry(QMenu *menu)
+QAction *HighlightMenu::CreateEntry(QMenu *menu, QObject *spot, const QString &ident,
+                                    std::function<void(QAction *entry)> chosen)
 {
-    TBoardHighlight *highlight = m_Highlight;
-    auto *entry = new QAction(highlight->Title(), Owner());
-    entry->setObjectName(FreeName(Owner(), highlight->TitleIdent()));
+    auto *entry = new QAction(m_Title, Owner());
+    entry->setObjectName(FreeName(Owner(), ident));
     entry->setCheckable(true);
-    entry->setData(QVariant::fromValue<QObject *>(highlight));
-    QObject::connect(entry, &QAction::triggered, highlight, [highlight, entry] {
+    entry->setData(QVariant::fromValue(spot));
+    QObject::connect(entry, &QAction::triggered, spot, [entry, chosen = std::move(chosen)] {
         // The check mark says whether the popup is pinned; Qt has already
         // turned it over, so it is turned back before the handler looks.
         entry->setChecked(!entry->isChecked());
-        highlight->MenuEntryClick(entry);
+        chosen(entry);
     });
-    // An entry that outlives its highlight leads nowhere.
-    QObject::connect(highlight, &QObject::destroyed, entry, [entry] { entry->setData(QVariant()); });
+    // An entry that outlives its spot leads nowhere.
+    QObject::connect(spot, &QObject::destroyed, entry, [entry] { entry->setData(QVariant()); });
     menu->addAction(entry);
     return entry;
 }
 
-void HighlightMenu::Build()
+void HighlightMenu::Build(QObject *spot, const QString &ident, std::function<void(QAction *entry)> chosen)
 {
     if (m_TypeMenu && m_EntryMenu == m_TypeMenu)
         return;
     if (!m_TypeMenu)
         m_TypeMenu = CreateTypeMenu();
-    if (!m_Highlight->Title().isEmpty()) {
-        m_Entry = CreateEntry(m_TypeMenu);
+    if (!m_Title.isEmpty()) {
+        m_Entry = CreateEntry(m_TypeMenu, spot, ident, std::move(chosen));
         m_EntryMenu = m_TypeMenu;
     }
 }
 
-TBoardHighlight *HighlightMenu::Neighbour(int step) const
+QObject *HighlightMenu::Neighbour(int step) const
 {
     if (!m_Entry)
         return nullptr;
     const QList<QAction *> entries = m_EntryMenu->actions();
     const qsizetype count = entries.size();
     const qsizetype target = (entries.indexOf(m_Entry) + step + count) % count;
-    return qobject_cast<TBoardHighlight *>(entries.at(target)->data().value<QObject *>());
+    return entries.at(target)->data().value<QObject *>();
 }

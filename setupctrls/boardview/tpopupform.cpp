@@ -6,8 +6,6 @@
 #include "anchorrules.h"
 #include "pointerbuttons.h"
 #include "pointerposition.h"
-#include "tboardhighlight.h"
-#include "tboardimage.h"
 #include "tradiopanel.h"
 #include "windowframe.h"
 
@@ -20,10 +18,9 @@
 #include <QStatusBar>
 #include <QTimerEvent>
 
-TPopupForm::TPopupForm(TBoardHighlight *owner)
+TPopupForm::TPopupForm(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_OwnerHighlight(owner)
 {
     // The panel's controls were laid out in the main window's font; a
     // window does not inherit its parent's font by itself.
@@ -90,7 +87,7 @@ QRect TPopupForm::OuterGeometry() const
 // Where the designed place belongs.
 const QScreen *TPopupForm::MainMonitor() const
 {
-    if (const QScreen *screen = m_OwnerHighlight->window()->screen())
+    if (const QScreen *screen = parentWidget()->window()->screen())
         return screen;
     return QGuiApplication::primaryScreen();
 }
@@ -182,7 +179,7 @@ bool TPopupForm::PointerInside() const
     return OuterGeometry().contains(PointerPosition::Current());
 }
 
-void TPopupForm::Build(TRadioPanel *panel)
+void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag, const OwnerPlace &owner)
 {
     int memoHeight = TRadioPanel::DefaultMemoHeight;
     std::optional<QPoint> panelPlace;
@@ -194,12 +191,12 @@ void TPopupForm::Build(TRadioPanel *panel)
         SetOuterSize(PanelFreeOuterSize);
     }
 
-    setWindowTitle(m_OwnerHighlight->PlainTitle());
+    setWindowTitle(caption);
     SetOuterSize(OuterSize().expandedTo(MinimumOuterSize));
     SetMinimumOuterSize(OuterSize());
-    SetTag(int(m_OwnerHighlight->HighlightType()));
+    SetTag(tag);
 
-    m_Placement.SetDesigned(DesignedPlace(panelPlace));
+    m_Placement.SetDesigned(DesignedPlace(owner, panelPlace));
     CreateControls(memoHeight);
     if (panel)
         m_StatusMemo->setPlainText(panel->Lines().join(u'\n'));
@@ -227,18 +224,14 @@ void TPopupForm::TakePanel(TRadioPanel *panel)
 // size since the board's last paint has not moved the board yet; the popup
 // goes where the board is about to be. Without a panel the popup goes below
 // the board.
-QPoint TPopupForm::DesignedPlace(const std::optional<QPoint> &panelPlace) const
+QPoint TPopupForm::DesignedPlace(const OwnerPlace &owner, const std::optional<QPoint> &panelPlace)
 {
-    const QWidget *parent = m_OwnerHighlight->parentWidget();
-    QRect parentRect = parent ? parent->geometry() : QRect();
     QPoint shift;
-    if (const TBoardImage *board = m_OwnerHighlight->BoardImage()) {
-        parentRect.moveTopLeft(board->PlacedPosition());
-        shift = QPoint(board->OriginLeft(), board->OriginTop()) - panelPlace.value_or(QPoint());
-    }
+    if (owner.boardOrigin)
+        shift = *owner.boardOrigin - panelPlace.value_or(QPoint());
     if (!panelPlace)
-        shift = QPoint(0, -(parentRect.height() + BelowBoard));
-    return parentRect.topLeft() - shift;
+        shift = QPoint(0, -(owner.parent.height() + BelowBoard));
+    return owner.parent.topLeft() - shift;
 }
 
 // A shown popup is the active window; window managers may leave a new tool
@@ -265,20 +258,20 @@ void TPopupForm::CreateControls(int memoHeight)
     AnchorRules::Set(m_PopupStatus, akLeft | akRight | akBottom);
 
     const auto button = [this, ch](const char *name, const QString &caption, int left,
-                                   TAnchors anchors, void (TBoardHighlight::*handler)()) {
+                                   TAnchors anchors, void (TPopupForm::*clickedSignal)()) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(left, ch - StatusHeight - ButtonHeight, ButtonWidth, ButtonHeight);
         AnchorRules::Set(b, anchors);
-        connect(b, &QPushButton::clicked, m_OwnerHighlight, handler);
+        connect(b, &QPushButton::clicked, this, clickedSignal);
         return b;
     };
     m_PreviousButton = button("PreviousButton", QStringLiteral("Previous"), Margin, akLeft | akBottom,
-                              &TBoardHighlight::PreviousClick);
+                              &TPopupForm::previousClicked);
     m_NextButton = button("NextButton", QStringLiteral("Next"), (cw - ButtonWidth) / 2, akBottom,
-                          &TBoardHighlight::NextClick);
+                          &TPopupForm::nextClicked);
     m_DoneButton = button("DoneButton", QStringLiteral("Done"), cw - Margin - ButtonWidth, akRight | akBottom,
-                          &TBoardHighlight::DoneClick);
+                          &TPopupForm::doneClicked);
 
     m_StatusMemo = new QPlainTextEdit(this);
     m_StatusMemo->setObjectName(QStringLiteral("StatusMemo"));
@@ -301,9 +294,9 @@ void TPopupForm::CreateControls(int memoHeight)
     m_StatusMemo->show();
 }
 
-// Activation is reported to the owner highlight and through the signals
-// only; the standard handling is skipped, so that the keyboard focus in
-// the popup is placed where the highlight puts it and nowhere else.
+// Activation is reported through the signals only; the standard handling
+// is skipped, so that the keyboard focus in the popup is placed where the
+// highlight puts it and nowhere else.
 bool TPopupForm::event(QEvent *event)
 {
     // The first show went by the frame of the last popup, or by none; the
@@ -315,9 +308,7 @@ bool TPopupForm::event(QEvent *event)
         return true;
     }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
-        const bool active = event->type() == QEvent::WindowActivate;
-        m_OwnerHighlight->SetPopupActive(active, true);
-        if (active)
+        if (event->type() == QEvent::WindowActivate)
             emit activated(this);
         else
             emit deactivated(this);

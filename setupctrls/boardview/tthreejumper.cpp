@@ -3,8 +3,6 @@
 
 #include "tthreejumper.h"
 
-#include "accessiblejumper.h"
-
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
@@ -123,7 +121,6 @@ TThreeJumper::TThreeJumper(QWidget *parent)
     , m_JumperColor(128, 0, 0)
     , m_PinColor(255, 255, 0)
 {
-    AccessibleJumper::Install();
     resize(43, 18);
 }
 

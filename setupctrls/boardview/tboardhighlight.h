@@ -17,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 
+// Named both ways: a highlight reads its board image, which activates its first highlight.
 class TBoardImage;
 
 // A glowing elliptical ring over the board photograph that marks one spot.
@@ -104,8 +105,15 @@ protected:
 private:
     // Siblings with equal Title and HighlightType are linked.
     bool IsLinkedWith(const TBoardHighlight *other) const;
+    // The linked set of this highlight, itself included, in its order among
+    // the board image's children: the children of exactly the class
+    // TBoardHighlight linked with it, when its parent is exactly a board
+    // image; none otherwise. Worked out at every call, since titles and
+    // kinds can change.
     QList<TBoardHighlight *> LinkedHighlights() const;
     void PreparePictures();
+    // Where the popup learns its parent stands.
+    TPopupForm::OwnerPlace PopupOwnerPlace() const;
     void Walk(int step);
 
     RingLook m_Look;

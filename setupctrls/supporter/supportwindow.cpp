@@ -7,6 +7,13 @@
 #include <QShortcut>
 #include <QWidget>
 
+namespace {
+
+// Where a window made without a stored layout starts, before it is fitted to its controls.
+constexpr QSize PlainSize(320, 240);
+
+} // namespace
+
 namespace SupportWindow {
 
 void Prepare(QWidget *window, const QString &name, const QString &caption)
@@ -16,7 +23,7 @@ void Prepare(QWidget *window, const QString &name, const QString &caption)
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
                            | Qt::WindowStaysOnTopHint);
-    window->resize(320, 240);
+    window->resize(PlainSize);
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);

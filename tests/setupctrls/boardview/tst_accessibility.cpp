@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
 // SPDX-License-Identifier: MIT
 
+#include "boardaccessibility.h"
 #include "boardfixture.h"
 #include "tapplication.h"
 #include "tmainform.h"
@@ -59,6 +60,7 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void highlightAnnouncesTitleAndKind_data();
@@ -71,6 +73,11 @@ private slots:
     void popupTabOrderAsHeard();
     void boardPageJumpersNameTheirPins();
 };
+
+void tst_Accessibility::initTestCase()
+{
+    BoardAccessibility::Install();
+}
 
 void tst_Accessibility::init()
 {

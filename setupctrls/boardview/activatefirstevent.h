@@ -8,7 +8,8 @@
 
 // WM_ACTIVATEFIRST: makes a board image run its first highlight through
 // pointer-enter, click and pointer-leave. Sent synchronously; WParam 1
-// marks the pointer notifications as relayed.
+// marks the pointer notifications as relayed. It carries no result: that
+// the board image took it is what sending it returns.
 class ActivateFirstEvent : public QEvent
 {
 public:
@@ -21,7 +22,6 @@ public:
 
     qintptr WParam;
     qintptr LParam;
-    qintptr Result = 0;
 };
 
 #endif
