@@ -75,9 +75,11 @@ xvfb_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # taking it over, it sets WM_STATE.
 xvfb_window_managed() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
 
-# Waits as poll does for such a window to be shown and prints it.
+# Waits as poll does for such a window to be shown and prints it. One
+# search finds and prints it: a manager that takes over a window already
+# shown unmaps it for a moment, and a second search could fall into that.
 xvfb_wait_window() { # TITLE [search options]
-    poll xvfb_window_shown "$@" && xvfb_window_titled "$@"
+    poll xvfb_window_titled "$@"
 }
 
 xvfb_session_start() {
