@@ -10,6 +10,7 @@
 #include "tradiopanel.h"
 #include "tsetupsupporter.h"
 #include "tthreejumper.h"
+#include "windowplacement.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -159,7 +160,7 @@ void loadBoardImage(TMainForm &form)
 {
     auto *board = new TBoardImage(form.ClientArea());
     board->setObjectName(QStringLiteral("BoardImage1"));
-    board->setGeometry(BoardPage::BoardBounds);
+    board->setGeometry(WindowPlacement::BoardBounds);
     board->SetAutoSize(false);
     board->SetStretch(true);
     board->SetJpegPicture(BoardPhotograph::Data(), BoardPhotograph::TakeScaled);

@@ -4,8 +4,6 @@
 #ifndef BOARDPAGE_H
 #define BOARDPAGE_H
 
-#include <QRect>
-
 class TMainForm;
 
 // The main window's built-in content: its components, their properties,
@@ -15,10 +13,6 @@ class BoardPage
 {
 public:
     static void Load(TMainForm &form);
-
-    // Where the board image stands as designed, in the client area; the
-    // photograph is stretched to its size.
-    static constexpr QRect BoardBounds{ 142, 2, 600, 661 };
 };
 
 #endif

@@ -3,8 +3,8 @@
 
 #include "boardphotograph.h"
 
-#include "boardpage.h"
 #include "jpegloader.h"
+#include "windowplacement.h"
 
 #include <QFile>
 #include <QThread>
@@ -56,6 +56,6 @@ QImage BoardPhotograph::TakeScaled()
 // and decodes it again should it ever need them.
 QImage BoardPhotograph::DecodeScaled()
 {
-    return JpegLoader::decode(Data()).scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio,
+    return JpegLoader::decode(Data()).scaled(WindowPlacement::BoardBounds.size(), Qt::IgnoreAspectRatio,
                                              Qt::SmoothTransformation);
 }

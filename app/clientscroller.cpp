@@ -40,13 +40,11 @@ void ClientScroller::resizeEvent(QResizeEvent *event)
     FitBoard();
 }
 
-// The board, centred on the content grown by what the window puts round
-// this area, lies inside the content when the content is at least that
-// much larger than the board; beyond that the content fills the area.
+// The board keeps itself inside a content that can hold it, so the content
+// need only be as large as the board; beyond that it fills the area.
 void ClientScroller::FitBoard()
 {
     if (!m_Board || !widget())
         return;
-    const QSize around = window()->frameGeometry().size() - size();
-    widget()->setMinimumSize(m_Board->size() + around.expandedTo(QSize(0, 0)));
+    widget()->setMinimumSize(m_Board->size());
 }

@@ -8,11 +8,9 @@
 #include <QScrollArea>
 
 // The main window's client area, which scrolls where the window is too
-// small for the board image: every circle can then still be reached. The
-// board image centres itself on the window's outer size, frame and menu
-// bar included, so the content is made as large as the board with that
-// frame and menu bar round it. Where the board fits, nothing scrolls and
-// the content is exactly the window's client area.
+// small for the board image: every circle can then still be reached.
+// Where the board fits, nothing scrolls and the content is exactly the
+// window's client area.
 class ClientScroller : public QScrollArea
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "clientarea.h"
 #include "jpegloader.h"
 #include "tboardhighlight.h"
+#include "windowplacement.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -115,8 +116,8 @@ QPoint TBoardImage::PlacedPosition() const
     // A form's Width and Height are its outer size, frame, caption and menu
     // bar included; the board image centres itself on that, not on the
     // client area.
-    const QSize outer = ClientArea::OuterSizeAround(parentWidget());
-    return QPoint((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+    return WindowPlacement::CentredBoard(ClientArea::OuterSizeAround(parentWidget()), parentWidget()->size(),
+                                         size());
 }
 
 QRect TBoardImage::PictureRect() const

@@ -11,6 +11,7 @@
 #include "tapplication.h"
 #include "tboardimage.h"
 #include "windowframe.h"
+#include "windowplacement.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -186,15 +187,10 @@ void THelpForm::CentreOnMainForm()
     // Outer rectangles on both sides: the frame goes round the centre, not
     // the client area.
     const QRect main = WindowFrame::OuterGeometry(const_cast<QMainWindow *>(mainForm));
-    const QRect own = rect().marginsAdded(WindowFrame::Margins(this));
-    QPoint position(main.left() + (main.width() - own.width()) / 2,
-                    main.top() + (main.height() - own.height()) / 2);
-    if (const QScreen *screen = mainForm->screen()) {
-        const QRect desktop = screen->virtualGeometry();
-        position.rx() = std::max(position.x(), desktop.left());
-        position.ry() = std::max(position.y(), desktop.top());
-    }
-    WindowFrame::PlaceOuter(this, position);
+    const QSize own = size().grownBy(WindowFrame::Margins(this));
+    const QScreen *screen = mainForm->screen();
+    const QRect workArea = screen ? screen->availableGeometry() : main;
+    WindowFrame::PlaceOuter(this, WindowPlacement::CentredOver(main, own, workArea).topLeft());
 }
 
 void THelpForm::StartButtonClick()

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
 // SPDX-License-Identifier: MIT
 
-#include "boardpage.h"
 #include "boardphotograph.h"
 #include "jpegloader.h"
+#include "windowplacement.h"
 
 #include <QtTest>
 
@@ -48,7 +48,7 @@ void tst_BoardPhotograph::scaledAsTheBoardShowsThem()
     QCOMPARE(BoardPhotograph::Data(), file.readAll());
     const QImage original = JpegLoader::decode(BoardPhotograph::Data());
     QCOMPARE(original.size(), QSize(545, 600));
-    QCOMPARE(scaled, original.scaled(BoardPage::BoardBounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QCOMPARE(scaled, original.scaled(WindowPlacement::BoardBounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // A decoding that nobody takes ends with its owner, and only then can
@@ -60,7 +60,7 @@ void tst_BoardPhotograph::oneDecodingAtATime()
     first.reset();
 
     const BoardPhotograph second;
-    QCOMPARE(BoardPhotograph::TakeScaled().size(), BoardPage::BoardBounds.size());
+    QCOMPARE(BoardPhotograph::TakeScaled().size(), WindowPlacement::BoardBounds.size());
 }
 
 QTEST_MAIN(tst_BoardPhotograph)
