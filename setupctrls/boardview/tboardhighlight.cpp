@@ -297,17 +297,17 @@ void TBoardHighlight::ShowPopup()
     connect(m_Popup, &TPopupForm::previousClicked, this, &TBoardHighlight::PreviousClick);
     connect(m_Popup, &TPopupForm::nextClicked, this, &TBoardHighlight::NextClick);
     connect(m_Popup, &TPopupForm::doneClicked, this, &TBoardHighlight::DoneClick);
-    m_Popup->Build(m_RadioPanel, m_PlainTitle, int(m_HighlightType), PopupOwnerPlace());
+    m_Popup->Build(m_RadioPanel, m_PlainTitle, int(m_HighlightType), [this] { return PopupOwnerPlace(); });
     m_Popup->ShowActive();
 }
 
-TPopupForm::OwnerPlace TBoardHighlight::PopupOwnerPlace() const
+WindowPlacement::BoardPlace TBoardHighlight::PopupOwnerPlace() const
 {
     const QWidget *parent = parentWidget();
-    TPopupForm::OwnerPlace place{ parent ? parent->geometry() : QRect(), std::nullopt };
+    WindowPlacement::BoardPlace place{ parent ? parent->geometry() : QRect(), std::nullopt };
     if (const TBoardImage *board = BoardImage()) {
-        place.parent.moveTopLeft(board->PlacedPosition());
-        place.boardOrigin = QPoint(board->OriginLeft(), board->OriginTop());
+        place.placed.moveTopLeft(board->PlacedPosition());
+        place.origin = QPoint(board->OriginLeft(), board->OriginTop());
     }
     return place;
 }

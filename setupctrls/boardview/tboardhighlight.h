@@ -113,7 +113,7 @@ private:
     QList<TBoardHighlight *> LinkedHighlights() const;
     void PreparePictures();
     // Where the popup learns its parent stands.
-    TPopupForm::OwnerPlace PopupOwnerPlace() const;
+    WindowPlacement::BoardPlace PopupOwnerPlace() const;
     void Walk(int step);
 
     RingLook m_Look;

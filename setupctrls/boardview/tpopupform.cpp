@@ -4,8 +4,10 @@
 #include "tpopupform.h"
 
 #include "anchorrules.h"
+#include "clientarea.h"
 #include "pointerbuttons.h"
 #include "pointerposition.h"
+#include "screenwatch.h"
 #include "tradiopanel.h"
 #include "windowframe.h"
 
@@ -28,6 +30,7 @@ TPopupForm::TPopupForm(QWidget *owner)
     // The platform window exists from the start, so that the outer sizes
     // take in whatever frame is known before the first show.
     create();
+    connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &TPopupForm::KeepOnScreens);
 }
 
 namespace {
@@ -53,9 +56,6 @@ constexpr int PanelFreeChrome = 64;
 constexpr QSize PanelFreeOuterSize(TRadioPanel::DefaultWidth,
                                    TRadioPanel::DefaultMemoHeight + PanelFreeChrome + StatusHeight);
 constexpr QSize MinimumOuterSize(TRadioPanel::DefaultWidth, 122);
-
-// A popup without a panel goes this far below the board image.
-constexpr int BelowBoard = 38;
 
 } // namespace
 
@@ -84,48 +84,38 @@ QRect TPopupForm::OuterGeometry() const
     return WindowFrame::OuterGeometry(const_cast<TPopupForm *>(this));
 }
 
-// Where the designed place belongs.
-const QScreen *TPopupForm::MainMonitor() const
+WindowPlacement::MainFormPlace TPopupForm::MainFormPlace() const
 {
-    if (const QScreen *screen = parentWidget()->window()->screen())
-        return screen;
-    return QGuiApplication::primaryScreen();
+    QWidget *mainForm = parentWidget()->window();
+    const int monitor = ScreenWatch::IndexOf(mainForm->screen());
+    const QList<WindowPlacement::Monitor> monitors = ScreenWatch::Monitors();
+    const QRect workArea = monitor < monitors.size() ? monitors[monitor].workArea : QRect();
+    return { monitor, ClientArea::Origin(mainForm), ClientArea::MaximizedOrigin(mainForm, workArea) };
 }
 
-// A place the user chose may be on any monitor: the one that holds most of
-// the frame there.
-const QScreen *TPopupForm::MonitorHolding(const QRect &frame) const
-{
-    const QScreen *holding = MainMonitor();
-    int largestShare = 0;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect shared = screen->geometry().intersected(frame);
-        if (shared.width() * shared.height() > largestShare) {
-            largestShare = shared.width() * shared.height();
-            holding = screen;
-        }
-    }
-    return holding;
-}
-
-// The designed place, or the user's; kept on its monitor; applied by the
-// frame.
+// The designed place, or the user's, worked out again each time the popup
+// is shown, so that it follows the main window wherever it has gone.
 void TPopupForm::ApplyPlacement()
 {
-    const QSize size = OuterSize();
-    QPoint place;
-    const QScreen *monitor = nullptr;
-    if (const std::optional<QPoint> &user = m_Placement.UserPlace()) {
-        place = *user;
-        monitor = MonitorHolding(QRect(place, size));
-    } else {
-        monitor = MainMonitor();
-        place = m_Placement.Designed() + (monitor ? monitor->geometry().topLeft() : QPoint());
-    }
-    if (monitor)
-        place = PopupPlacement::KeptOn(monitor->availableGeometry(), size, place);
-    m_Placement.Applied(place);
-    WindowFrame::PlaceOuter(this, place);
+    const QRect frame = WindowPlacement::PopupFrame(ScreenWatch::Monitors(), MainFormPlace(), DesignedPlace(),
+                                                    m_Placement.UserPlace(), OuterSize());
+    m_Placement.Applied(frame.topLeft());
+    WindowFrame::PlaceOuter(this, frame.topLeft());
+}
+
+// A shown popup that the screens no longer hold is moved back onto them
+// at once; one that they hold stays where it is.
+void TPopupForm::KeepOnScreens()
+{
+    if (!isVisible())
+        return;
+    const QRect frame = OuterGeometry();
+    const QRect kept = WindowPlacement::KeptOnScreens(ScreenWatch::Monitors(),
+                                                      ScreenWatch::IndexOf(parentWidget()->window()->screen()), frame);
+    if (kept.topLeft() == frame.topLeft())
+        return;
+    m_Placement.Applied(kept.topLeft());
+    WindowFrame::PlaceOuter(this, kept.topLeft());
 }
 
 void TPopupForm::setVisible(bool visible)
@@ -179,13 +169,13 @@ bool TPopupForm::PointerInside() const
     return OuterGeometry().contains(PointerPosition::Current());
 }
 
-void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag, const OwnerPlace &owner)
+void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag, OwnerPlace owner)
 {
     int memoHeight = TRadioPanel::DefaultMemoHeight;
-    std::optional<QPoint> panelPlace;
+    m_OwnerPlace = std::move(owner);
     if (panel) {
         memoHeight = panel->MemoHeight();
-        panelPlace = panel->pos();
+        m_PanelPlace = panel->pos();
         TakePanel(panel);
     } else {
         SetOuterSize(PanelFreeOuterSize);
@@ -196,7 +186,6 @@ void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag, cons
     SetMinimumOuterSize(OuterSize());
     SetTag(tag);
 
-    m_Placement.SetDesigned(DesignedPlace(owner, panelPlace));
     CreateControls(memoHeight);
     if (panel)
         m_StatusMemo->setPlainText(panel->Lines().join(u'\n'));
@@ -219,19 +208,13 @@ void TPopupForm::TakePanel(TRadioPanel *panel)
 }
 
 // The panel's designed place on the main window, moved as far as the board
-// image has moved since its first paint. These client coordinates are used
-// unchanged as the frame's place on the monitor that holds the main window. A window that has changed
-// size since the board's last paint has not moved the board yet; the popup
-// goes where the board is about to be. Without a panel the popup goes below
-// the board.
-QPoint TPopupForm::DesignedPlace(const OwnerPlace &owner, const std::optional<QPoint> &panelPlace)
+// image has moved since its first paint, or below the board without a
+// panel. A window that has changed size since the board's last paint has
+// not moved the board yet; the popup goes where the board is about to be.
+QPoint TPopupForm::DesignedPlace() const
 {
-    QPoint shift;
-    if (owner.boardOrigin)
-        shift = *owner.boardOrigin - panelPlace.value_or(QPoint());
-    if (!panelPlace)
-        shift = QPoint(0, -(owner.parent.height() + BelowBoard));
-    return owner.parent.topLeft() - shift;
+    return WindowPlacement::PopupDesignedPlace(m_OwnerPlace ? m_OwnerPlace() : WindowPlacement::BoardPlace(),
+                                               m_PanelPlace);
 }
 
 // A shown popup is the active window; window managers may leave a new tool

@@ -5,6 +5,7 @@
 #define TPOPUPFORM_H
 
 #include "popupplacement.h"
+#include "windowplacement.h"
 
 #include <QBasicTimer>
 #include <QMargins>
@@ -14,11 +15,11 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
-class QScreen;
 class QStatusBar;
 class TBoardHighlight;
 class TRadioPanel;
@@ -59,21 +60,18 @@ public:
     // The window's frame on the screen as it is now.
     QRect OuterGeometry() const;
 
-    // Where the owner's parent stands as the popup is built: its rectangle,
-    // moved to where a board image is about to place itself, and for a
-    // board image where it stood at its first paint.
-    struct OwnerPlace
-    {
-        QRect parent;
-        std::optional<QPoint> boardOrigin;
-    };
+    // Where the owner's parent stands each time the popup is shown: its
+    // rectangle, moved to where a board image is about to place itself,
+    // and for a board image where it stood at its first paint.
+    using OwnerPlace = std::function<WindowPlacement::BoardPlace()>;
 
     // Lays the popup out once, before it is first shown: takes the panel
     // over from the main window for good and sizes itself around it (or
-    // takes its plain size without one), takes the spot's caption and tag,
-    // makes its controls and takes where the panel was designed, moved as
-    // far as the board image has moved, as the place it is shown at.
-    void Build(TRadioPanel *panel, const QString &caption, int tag, const OwnerPlace &owner);
+    // takes its plain size without one), takes the spot's caption and tag
+    // and makes its controls. Each time it is shown it goes where the panel
+    // was designed, moved as far as the board image and the main window
+    // have moved, until the user moves it.
+    void Build(TRadioPanel *panel, const QString &caption, int tag, OwnerPlace owner);
     // Shows the popup as the active window, with the keyboard focus on its
     // panel, or on Done when it has none.
     void ShowActive();
@@ -102,15 +100,17 @@ protected:
 private:
     QMargins FrameMargins() const;
     void TakePanel(TRadioPanel *panel);
-    static QPoint DesignedPlace(const OwnerPlace &owner, const std::optional<QPoint> &panelPlace);
+    QPoint DesignedPlace() const;
     void CreateControls(int memoHeight);
-    const QScreen *MainMonitor() const;
-    const QScreen *MonitorHolding(const QRect &frame) const;
+    WindowPlacement::MainFormPlace MainFormPlace() const;
     void ApplyPlacement();
+    void KeepOnScreens();
     void WatchPointer();
     bool PointerInside() const;
 
     PopupPlacement m_Placement;
+    OwnerPlace m_OwnerPlace;
+    std::optional<QPoint> m_PanelPlace;
     // After a Leave that found the pointer still on the frame, nothing more
     // comes when it goes on off the frame: it is watched until then.
     QBasicTimer m_PointerWatch;

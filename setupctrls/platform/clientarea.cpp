@@ -3,8 +3,11 @@
 
 #include "clientarea.h"
 
+#include "windowframe.h"
+
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QVariant>
 
 namespace {
 
@@ -12,6 +15,17 @@ const QScrollArea *ScrollerOf(const QWidget *window)
 {
     const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
     return mainWindow ? qobject_cast<const QScrollArea *>(mainWindow->centralWidget()) : nullptr;
+}
+
+// How far the client area stands inside the frame of the maximized
+// window, kept on the window itself, which is all that it concerns.
+constexpr char MaximizedInset[] = "ClientArea::MaximizedInset";
+
+const QWidget *ClientOf(const QWidget *window)
+{
+    const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
+    const QWidget *central = mainWindow ? mainWindow->centralWidget() : nullptr;
+    return central ? central : window;
 }
 
 } // namespace
@@ -34,4 +48,38 @@ QSize ClientArea::OuterSizeAround(const QWidget *area)
         return outer + (area->size() - scroller->size());
     const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
     return mainWindow && mainWindow->centralWidget() == area ? outer : area->size();
+}
+
+QPoint ClientArea::Origin(const QWidget *window)
+{
+    return ClientOf(window)->mapToGlobal(QPoint(0, 0));
+}
+
+namespace {
+
+// How far inside its frame the client area begins: the frame's left and top
+// as the manager has them now, and the window's own menu bar.
+QPoint Inset(QWidget *window)
+{
+    const QMargins frame = WindowFrame::Margins(window);
+    return QPoint(frame.left(), frame.top()) + ClientOf(window)->mapTo(window, QPoint(0, 0));
+}
+
+} // namespace
+
+void ClientArea::LearnMaximized(QWidget *window)
+{
+    if (window->isVisible() && WindowFrame::Maximized(window))
+        window->setProperty(MaximizedInset, Inset(window));
+}
+
+QPoint ClientArea::MaximizedOrigin(QWidget *window, const QRect &workArea)
+{
+    // Maximized, it stands where it stands, whatever the work area says.
+    if (window->isVisible() && WindowFrame::Maximized(window)) {
+        window->setProperty(MaximizedInset, Inset(window));
+        return Origin(window);
+    }
+    const QVariant known = window->property(MaximizedInset);
+    return workArea.topLeft() + (known.isValid() ? known.toPoint() : Inset(window));
 }

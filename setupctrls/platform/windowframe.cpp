@@ -154,6 +154,9 @@ struct Atoms
         , requestFrameExtents(Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))
         , supported(Atom(connection, "_NET_SUPPORTED"))
         , supportingCheck(Atom(connection, "_NET_SUPPORTING_WM_CHECK"))
+        , state(Atom(connection, "_NET_WM_STATE"))
+        , maximizedVert(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
+        , maximizedHorz(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"))
     {
     }
 
@@ -161,6 +164,9 @@ struct Atoms
     xcb_atom_t requestFrameExtents;
     xcb_atom_t supported;
     xcb_atom_t supportingCheck;
+    xcb_atom_t state;
+    xcb_atom_t maximizedVert;
+    xcb_atom_t maximizedHorz;
 };
 
 const Atoms &AtomsOf(xcb_connection_t *connection)
@@ -335,6 +341,24 @@ void WindowFrame::Watch(QWidget *window)
 #endif
 }
 
+bool WindowFrame::Maximized(QWidget *window)
+{
+#if SETUP_HAVE_XCB
+    xcb_connection_t *connection = Connection();
+    if (connection && window->internalWinId() && window->isVisible()) {
+        const Atoms &atoms = AtomsOf(connection);
+        bool vertical = false;
+        bool horizontal = false;
+        for (quint32 atom : Property(connection, xcb_window_t(window->internalWinId()), atoms.state, XCB_ATOM_ATOM, 32)) {
+            vertical = vertical || atom == atoms.maximizedVert;
+            horizontal = horizontal || atom == atoms.maximizedHorz;
+        }
+        return vertical && horizontal;
+    }
+#endif
+    return window->isMaximized();
+}
+
 QRect WindowFrame::OuterGeometry(QWidget *window)
 {
 #if SETUP_HAVE_XCB
@@ -366,4 +390,10 @@ void WindowFrame::PlaceOuter(QWidget *window, const QPoint &topLeft)
     // A window's geometry is its client area, whose place the manager keeps
     // as asked; its frame then goes round it.
     window->setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), window->size()));
+}
+
+void WindowFrame::SetOuterGeometry(QWidget *window, const QRect &outer)
+{
+    const QMargins margins = window->internalWinId() ? Margins(window) : QtMargins(window);
+    window->setGeometry(outer.marginsRemoved(margins));
 }

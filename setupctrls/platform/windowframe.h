@@ -48,6 +48,11 @@ public:
     // announcement the watch hears of comes through here.
     static void Announce(QWidget *window, const std::optional<QMargins> &extents);
 
+    // Whether the window is maximized now. On X11 this is the manager's
+    // word as the server has it: Qt hears of a change of state and of the
+    // size that goes with it one after the other, in either order.
+    static bool Maximized(QWidget *window);
+
     // Where the window's frame is on the screen now. On X11 this is read
     // from the server, so it is right even before Qt has heard of the
     // manager's last move.
@@ -56,6 +61,11 @@ public:
     // Puts the frame's top-left corner at topLeft, as far as the frame is
     // known, by placing the client area inside it.
     static void PlaceOuter(QWidget *window, const QPoint &topLeft);
+
+    // Gives the window's frame this rectangle, as far as the frame is
+    // known. Before the window has a native window only Qt's knowledge is
+    // asked, so that none is made for it.
+    static void SetOuterGeometry(QWidget *window, const QRect &outer);
 };
 
 #endif

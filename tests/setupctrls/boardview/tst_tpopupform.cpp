@@ -216,10 +216,10 @@ void tst_TPopupForm::keptOnScreen_data()
     QTest::newRow("past the bottom") << QRect(600, 600, 153, 121) << QPoint(594, 768 - 230)
                                      << QPoint(594, 768 - 234);
     QTest::newRow("above the screen") << QRect(600, -100, 153, 121) << QPoint(594, 0) << QPoint(594, 0);
-    QTest::newRow("wider than the screen") << QRect(600, 152, 1100, 121) << QPoint(-76, 175)
-                                           << QPoint(-80, 175);
-    QTest::newRow("higher than the screen") << QRect(600, 152, 153, 800) << QPoint(594, 768 - 909)
-                                            << QPoint(594, 768 - 913);
+    // Larger than the screen, it is not shrunk; its top-left corner, and
+    // with it the caption the user moves it by, stays on the screen.
+    QTest::newRow("wider than the screen") << QRect(600, 152, 1100, 121) << QPoint(0, 175) << QPoint(0, 175);
+    QTest::newRow("higher than the screen") << QRect(600, 152, 153, 800) << QPoint(594, 0) << QPoint(594, 0);
 }
 
 void tst_TPopupForm::keptOnScreen()

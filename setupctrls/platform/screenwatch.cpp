@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
+#include "screenwatch.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+ScreenWatch::ScreenWatch()
+    : QObject(QCoreApplication::instance())
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        Follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+        Follow(screen);
+        emit changed();
+    });
+    // Qt moves the windows of a monitor that goes to another one before it
+    // says so; they are then looked at again.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatch::changed, Qt::QueuedConnection);
+}
+
+ScreenWatch *ScreenWatch::Instance()
+{
+    static ScreenWatch *watch = new ScreenWatch;
+    return watch;
+}
+
+void ScreenWatch::Follow(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &ScreenWatch::changed);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenWatch::changed);
+}
+
+QList<WindowPlacement::Monitor> ScreenWatch::Monitors()
+{
+    QList<WindowPlacement::Monitor> monitors;
+    for (const QScreen *screen : QGuiApplication::screens())
+        monitors.append({ screen->geometry(), screen->availableGeometry() });
+    return monitors;
+}
+
+int ScreenWatch::IndexOf(const QScreen *screen)
+{
+    return std::max(0, int(QGuiApplication::screens().indexOf(const_cast<QScreen *>(screen))));
+}
