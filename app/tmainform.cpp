@@ -6,26 +6,26 @@
 #include "boardpage.h"
 #include "clientarea.h"
 #include "clientscroller.h"
+#include "pointerbuttons.h"
 #include "rawpicture.h"
+#include "screenwatch.h"
 #include "tapplication.h"
 #include "tboardimage.h"
 #include "thelpform.h"
 #include "tsetupsupporter.h"
 #include "ttechform.h"
 #include "tthreejumper.h"
+#include "windowframe.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPixmap>
 #include <QRadioButton>
-
-namespace {
-
-// The bounds the page was laid out in; the window opens maximized, so it has them only until then and once restored.
-constexpr QRect DesignedBounds(272, 153, 873, 712);
-
-} // namespace
+#include <QScreen>
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
@@ -35,7 +35,9 @@ TMainForm::TMainForm(QWidget *parent)
     // The icon's pixels as the build read them from setup.ico: reading the
     // .ico here would take an image-format plugin.
     setWindowIcon(QIcon(QPixmap::fromImage(RawPicture::fromResource(QStringLiteral(":/setup.ico.raw")))));
-    setGeometry(DesignedBounds);
+    // The bounds the page was laid out in, outer ones; the window is aligned
+    // to the work area once its content is there, and opens maximized.
+    WindowFrame::SetOuterGeometry(this, WindowPlacement::MainFormBounds);
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
@@ -53,7 +55,78 @@ TMainForm::TMainForm(QWidget *parent)
 
     BoardPage::Load(*this);
     scroller->SetBoard(BoardImage1);
+    AlignToWorkArea();
+    connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &TMainForm::FollowWorkArea);
     FormCreate();
+}
+
+bool TMainForm::Restored() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+// Aligned to its client, the window fills the work area of its monitor
+// whenever it is not maximized, until the user moves or resizes it.
+void TMainForm::AlignToWorkArea()
+{
+    const QScreen *monitor = screen();
+    if (!monitor)
+        return;
+    const QRect outer = WindowPlacement::RestoredMainForm({ monitor->geometry(), monitor->availableGeometry() });
+    // The frame round a restored window may differ from the maximized
+    // one's; the manager's word on it comes a moment later.
+    if (internalWinId())
+        WindowFrame::Watch(this);
+    WindowFrame::SetOuterGeometry(this, outer);
+    m_AlignedTo = outer;
+}
+
+void TMainForm::FollowWorkArea()
+{
+    if (Restored() && m_AlignedTo && isVisible())
+        AlignToWorkArea();
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == WindowFrame::ExtentsChange) {
+        ClientArea::LearnMaximized(this);
+        FollowWorkArea();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Restored from maximized, as the manager's restore button does: the
+    // manager puts it back where it was before; it is then aligned, once
+    // the manager is done.
+    const auto old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if ((old & Qt::WindowMaximized) && Restored())
+        QMetaObject::invokeMethod(
+                this, [this] { if (Restored()) AlignToWorkArea(); }, Qt::QueuedConnection);
+}
+
+// A drag or a resize by the user ends the alignment; the manager's own
+// moves, made with no button held, do not.
+void TMainForm::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (PointerButtons::AnyHeld() && Restored())
+        m_AlignedTo.reset();
+    ClientArea::LearnMaximized(this);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (PointerButtons::AnyHeld() && Restored())
+        m_AlignedTo.reset();
+    ClientArea::LearnMaximized(this);
 }
 
 QWidget *TMainForm::ClientArea() const

@@ -5,6 +5,9 @@
 #define TMAINFORM_H
 
 #include <QMainWindow>
+#include <QRect>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -79,7 +82,20 @@ public slots:
     void BusPowerRadioClick();
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool Restored() const;
+    void AlignToWorkArea();
+    void FollowWorkArea();
+
+    // The work area it was last aligned to, while it still fills it: the
+    // user has not moved or resized it since.
+    std::optional<QRect> m_AlignedTo;
 };
 
 #endif
