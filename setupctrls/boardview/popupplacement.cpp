@@ -9,9 +9,9 @@ void PopupPlacement::Applied(const QPoint &topLeft)
     m_FollowingUser = false;
 }
 
-void PopupPlacement::Moved(const QPoint &topLeft, bool byUser)
+void PopupPlacement::Moved(const QPoint &topLeft, const std::function<bool()> &byUser)
 {
-    if (!m_FollowingUser && (!byUser || topLeft == m_Applied))
+    if (!m_FollowingUser && (topLeft == m_Applied || !byUser()))
         return;
     m_FollowingUser = true;
     m_UserPlace = topLeft;

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 
 // The place a user chose for a popup's frame by moving it. A place is
@@ -22,8 +23,9 @@ public:
     // The frame has moved to topLeft, by the user or not. A move away from
     // where the program put it made by the user is remembered, and so is
     // every move after it until the program puts the frame somewhere again
-    // (the last moves of a drag may not look like the user's).
-    void Moved(const QPoint &topLeft, bool byUser);
+    // (the last moves of a drag may not look like the user's). Whether it
+    // was the user's is asked only of a move that needs the answer.
+    void Moved(const QPoint &topLeft, const std::function<bool()> &byUser);
     bool FollowingUser() const { return m_FollowingUser; }
 
 private:

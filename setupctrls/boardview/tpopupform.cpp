@@ -5,6 +5,7 @@
 
 #include "anchorrules.h"
 #include "clientarea.h"
+#include "keyboardgrab.h"
 #include "pointerbuttons.h"
 #include "pointerposition.h"
 #include "screenwatch.h"
@@ -133,16 +134,17 @@ void TPopupForm::setVisible(bool visible)
 // remembered: one made while a pointer button is held, as the user drags
 // the title bar, or one that leaves the pointer on the frame, where a drag
 // ends (some managers tell the window where it went only once the button
-// is let go).
+// is let go), or one made while the manager holds the keyboard, as the
+// user moves the window from the keyboard.
 void TPopupForm::moveEvent(QMoveEvent *event)
 {
     if (isVisible()) {
-        const QMargins frame = FrameMargins();
-        const QRect client = geometry();
-        const QRect outer = client.marginsAdded(frame);
-        const QPoint pointer = PointerPosition::Current();
-        const bool onFrame = outer.contains(pointer) && !client.contains(pointer);
-        m_Placement.Moved(outer.topLeft(), PointerButtons::AnyHeld() || onFrame);
+        const QRect outer = geometry().marginsAdded(FrameMargins());
+        m_Placement.Moved(outer.topLeft(), [this, outer] {
+            const QPoint pointer = PointerPosition::Current();
+            const bool onFrame = outer.contains(pointer) && !geometry().contains(pointer);
+            return PointerButtons::AnyHeld() || onFrame || KeyboardGrab::HeldElsewhere();
+        });
     }
     QWidget::moveEvent(event);
 }

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 ScreenWatch::ScreenWatch()
     : QObject(QCoreApplication::instance())
 {
