@@ -99,6 +99,9 @@ private slots:
     void popupsOfNegativePanelsStayOnScreen();
     void titleLeavesTheCircleToThePointer();
     void everyCircleOpensByThePointer();
+    void restoredFillsTheWorkArea();
+    void popupsFollowTheMainWindow_data();
+    void popupsFollowTheMainWindow();
 
 private:
     // The window assigns its own idle handler; the guard takes it away with
@@ -550,6 +553,70 @@ void tst_BoardPage::titleLeavesTheCircleToThePointer()
     QCOMPARE(form->ClientArea()->childAt(point), form->PullHighlight);
     QCursor::setPos(form->ClientArea()->mapToGlobal(point));
     QTRY_VERIFY(form->PullHighlight->Lit());
+}
+
+// Restored, the window fills the work area by its frame, and the whole
+// board shows without a scroll bar.
+void tst_BoardPage::restoredFillsTheWorkArea()
+{
+    form->showNormal();
+    QTRY_COMPARE(form->frameGeometry(), form->screen()->availableGeometry());
+    auto *scroller = qobject_cast<QScrollArea *>(form->centralWidget());
+    QVERIFY(scroller);
+    // The board centres itself again when it is next painted.
+    QVERIFY(RunEventLoopUntilIdle());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    QVERIFY(form->ClientArea()->rect().contains(form->BoardImage1->geometry()));
+}
+
+namespace {
+
+// How far a popup opened by pointing at its circle stands from the circle,
+// frame to circle's corner.
+std::optional<QPoint> PopupOffset(TBoardHighlight *circle)
+{
+    QCursor::setPos(circle->mapToGlobal(circle->rect().center()));
+    if (!RunEventLoopUntil([circle] { return visiblePopup() && visiblePopup()->windowTitle() == circle->PlainTitle(); }))
+        return std::nullopt;
+    const QPoint offset = visiblePopup()->frameGeometry().topLeft() - circle->mapToGlobal(QPoint(0, 0));
+    visiblePopup()->DoneButton()->click();
+    return offset;
+}
+
+} // namespace
+
+// Wherever the main window is and however large, each popup opens as far
+// from its circle as on the maximized window, kept on the screen.
+void tst_BoardPage::popupsFollowTheMainWindow_data()
+{
+    QTest::addColumn<QString>("highlight");
+    QTest::newRow("Pull-Up, right of its circle") << "PullHighlight";
+    QTest::newRow("DC Input, left of the board") << "DCINHighlight";
+}
+
+void tst_BoardPage::popupsFollowTheMainWindow()
+{
+    QFETCH(QString, highlight);
+    auto *circle = form->findChild<TBoardHighlight *>(highlight);
+    QVERIFY(circle);
+    const std::optional<QPoint> maximized = PopupOffset(circle);
+    QVERIFY(maximized);
+
+    form->showNormal();
+    QTRY_COMPARE(form->frameGeometry(), form->screen()->availableGeometry());
+    // Restored, then made smaller and moved right and down by the user.
+    form->resize(form->size() - QSize(120, 40));
+    form->move(form->pos() + QPoint(60, 30));
+    QVERIFY(RunEventLoopUntilIdle());
+    const std::optional<QPoint> moved = PopupOffset(circle);
+    QVERIFY(moved);
+    QCOMPARE(*moved, *maximized);
+
+    form->showMaximized();
+    QVERIFY(RunEventLoopUntilIdle());
+    const std::optional<QPoint> again = PopupOffset(circle);
+    QVERIFY(again);
+    QCOMPARE(*again, *maximized);
 }
 
 QTEST_MAIN(tst_BoardPage)
