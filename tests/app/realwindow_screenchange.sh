@@ -79,10 +79,17 @@ restart_manager || xvfb_fail "$manager did not come back on two monitors"
 away="1284 1018"
 xdotool mousemove $away
 start_at_board "$program"
-# The user takes the window to the right monitor and maximizes it there.
-on_the_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ] && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
+# The user restores the window, takes it to the right monitor and
+# maximizes it there, each step once the last has taken effect.
+not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
+moved_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ]; }
+on_the_right() { moved_right && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
+poll not_maximized || xvfb_fail "the manager kept the main window maximized"
+poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"
 wmctrl -ir "$main" -e 0,1400,100,800,600
+poll moved_right || xvfb_fail "the main window did not move to the right monitor ($X,$Y ${W}x$H)"
+poll xvfb_window_settled "$main" || xvfb_fail "the moved main window did not settle"
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
