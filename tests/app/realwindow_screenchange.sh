@@ -4,8 +4,9 @@
 # The screen changes under a pinned popup: a 1920 x 1080 screen shrinks to
 # 1024 x 768, and, on two monitors side by side, the monitor that holds
 # the main window and the popup goes. Each time the popup is moved at once
-# wholly onto the work area that is left. Under openbox unless another
-# window manager is named.
+# wholly onto the work area that is left. On the way, the main window
+# restored on the right monitor fills that monitor's work area. Under
+# openbox unless another window manager is named.
 set -euo pipefail
 
 program=$1
@@ -92,6 +93,17 @@ poll moved_right || xvfb_fail "the main window did not move to the right monitor
 poll xvfb_window_settled "$main" || xvfb_fail "the moved main window did not settle"
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
+poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+
+# Restored there, it fills that monitor's work area; then maximized again.
+wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
+poll not_maximized || xvfb_fail "the manager kept the main window maximized on the right monitor"
+fills_right() { work_area "1280 0 1280 1024" && [ "$(xvfb_frame_of "$main")" = "$AX $AY $AW $AH" ]; }
+poll fills_right \
+    || fault "restored on the right monitor, the main window's frame is $(xvfb_frame_of "$main"), not its work area $AX $AY $AW $AH"
+poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle restored on the right monitor"
+wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
+poll on_the_right || xvfb_fail "the main window did not maximize again on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
 poll board_in_client "$main" || xvfb_fail "on the right monitor, the client area shows $board_seen, not the whole board"
 pin_pull
