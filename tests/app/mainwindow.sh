@@ -74,3 +74,77 @@ start_at_board() { # PROGRAM
     wmctrl -ic "$pull"
     poll xvfb_window_hidden "Pull-Up Configuration" || xvfb_fail "the close box did not close Pull-Up Configuration"
 }
+
+# The work area the manager publishes, cut to MONITOR ("X Y W H") where
+# one is named, as a monitor's work area is: sets AX, AY, AW and AH. Fails
+# while the manager has published none.
+work_area() { # [MONITOR]
+    local area mx my mw mh
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$area" ] || return 1
+    IFS=', ' read -r AX AY AW AH _ <<<"$area"
+    [ $# -eq 0 ] && return 0
+    read -r mx my mw mh <<<"$1"
+    local right=$((AX + AW < mx + mw ? AX + AW : mx + mw))
+    local bottom=$((AY + AH < my + mh ? AY + AH : my + mh))
+    AX=$((AX > mx ? AX : mx)) AY=$((AY > my ? AY : my))
+    AW=$((right - AX)) AH=$((bottom - AY))
+}
+
+# Whether the rectangle "X Y W H" lies wholly inside the work area that
+# work_area set last.
+inside_work_area() { # FRAME
+    local x y w h
+    read -r x y w h <<<"$1"
+    [ "$x" -ge "$AX" ] && [ "$y" -ge "$AY" ] && [ $((x + w)) -le $((AX + AW)) ] && [ $((y + h)) -le $((AY + AH)) ]
+}
+
+# Opens a spot's popup by pointing at its circle, once no popup of that
+# title is open, and waits for its manager to settle it: sets popup to its
+# window and popup_frame to its frame "X Y W H". Needs $away, off the
+# board and every popup, and board_left and board_top.
+open_spot() { # title x y
+    xdotool mousemove $away
+    poll xvfb_window_hidden "$1" || xvfb_fail "$1 was open before its circle was pointed at"
+    xdotool mousemove "$((board_left + $2))" "$((board_top + $3))"
+    popup=$(xvfb_wait_window "$1") || xvfb_fail "pointing at its circle did not open $1"
+    poll xvfb_window_settled "$popup" || xvfb_fail "$1 did not settle"
+    popup_frame=$(xvfb_frame_of "$popup")
+}
+
+# Where the board photograph lies, found on a screenshot rather than
+# worked out, so that it holds whatever the window's state: below the menu
+# bar, the rows of the client area that are more than 500 pixels not white
+# are the photograph's (the title above it has fewer), and what is not
+# white in those rows is the photograph. Sets board_left and board_top,
+# and board_seen to what was found; fails unless that is the whole 600 x
+# 661 photograph, none of it hidden and no scroll bar beside it. Needs
+# $workdir and no popup over the main window.
+board_in_client() { # MAIN
+    local X Y W H menu rows first count box bw bh bx
+    xvfb_client_geometry "$1" || return 1
+    import -window root "$workdir/shot.png" 2>/dev/null || return 1
+    # The menu bar's grey at the client area's left edge ends where the
+    # client area's white begins.
+    menu=$(convert "$workdir/shot.png" -crop "1x60+$((X + 1))+$Y" +repage -depth 8 txt:- 2>/dev/null) || return 1
+    client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' <<<"$menu")
+    board_seen="no menu bar above a white client area"
+    [ -n "$client_top" ] || return 1
+    # Each row shrunk to one pixel whose grey tells how much of it is not
+    # white: the first run of rows that are mostly photograph.
+    rows=$(convert "$workdir/shot.png" -crop "${W}x$((H - client_top))+$X+$((Y + client_top))" +repage \
+        -fill black +opaque white -scale "1x$((H - client_top))!" -depth 8 txt:- 2>/dev/null) || return 1
+    read -r first count < <(awk -F'[,:( ]+' -v width="$W" 'NR > 1 {
+            if (width * (255 - $3) / 255 > 500) { if (!n++) first = $2 }
+            else if (n) exit
+        } END { print first + 0, n + 0 }' <<<"$rows")
+    board_seen="$count rows of photograph"
+    [ "$count" -gt 0 ] || return 1
+    # A white border makes white the colour that -trim takes away.
+    box=$(convert "$workdir/shot.png" -crop "${W}x$count+$X+$((Y + client_top + first))" +repage \
+        -bordercolor white -border 1 -trim -format '%w %X' info: 2>/dev/null) || return 1
+    read -r bw bx <<<"$box"
+    board_left=$((X + bx - 1)) board_top=$((Y + client_top + first))
+    board_seen="${bw}x$count at $board_left,$board_top"
+    [ "$bw" = 600 ] && [ "$count" = 661 ]
+}
