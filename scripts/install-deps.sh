@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libjpeg62-turbo-dev libxcb1-dev
     qt6-wayland
-    xvfb xauth openbox xfwm4 metacity dbus-daemon xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+    xvfb xauth openbox xfwm4 metacity mutter kwin-x11 icewm dbus-daemon xdotool wmctrl x11-utils x11-xserver-utils imagemagick
     weston
     desktop-file-utils appstream dpkg-dev lintian
 )
