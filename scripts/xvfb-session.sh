@@ -7,7 +7,7 @@
 # process_ended; the window helpers xvfb_window_titled, xvfb_window_shown,
 # xvfb_window_hidden, xvfb_window_active, xvfb_window_managed,
 # xvfb_wait_window, xvfb_window_settled, xvfb_frame_of,
-# xvfb_client_geometry and xvfb_board_origin; and for test scripts
+# xvfb_client_geometry, xvfb_work_area and xvfb_board_origin; and for test scripts
 # xvfb_require_tools, xvfb_require_manager, xvfb_test_session and xvfb_fail.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
@@ -171,6 +171,20 @@ xvfb_session_stop() {
     kill "${XVFB_BUS_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
     wait "${XVFB_PID:-}" 2>/dev/null || true
     rm -f "${XVFB_MANAGER_LOG:-}"
+}
+
+# The work area, the part of the screen that the manager's panels leave to
+# windows, as the manager publishes it now: sets area_x, area_y, area_w and
+# area_h. A manager that publishes none (kwin on Xvfb) leaves windows the
+# whole screen.
+xvfb_work_area() {
+    local value
+    value=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    if [ -z "$value" ]; then
+        value=$(xwininfo -root 2>/dev/null | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print "0,0," w "," h}')
+    fi
+    IFS=, read -r area_x area_y area_w area_h _ <<<"$value"
+    [ -n "$area_w" ] && [ -n "$area_h" ]
 }
 
 # True once a window's frame rectangle has been the same on two readings
