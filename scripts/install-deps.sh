@@ -11,7 +11,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libjpeg62-turbo-dev libxcb1-dev
     qt6-wayland
-    xvfb xauth openbox xfwm4 metacity dbus-daemon xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+    xvfb xauth openbox xfwm4 metacity mutter kwin-x11 icewm dbus-daemon xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+    # kwin draws no title bars without its usual decoration, only
+    # recommended and so left out by --no-install-recommends.
+    kwin-style-breeze
     weston
     desktop-file-utils appstream dpkg-dev lintian
 )

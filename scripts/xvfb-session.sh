@@ -7,8 +7,8 @@
 # process_ended; the window helpers xvfb_window_titled, xvfb_window_shown,
 # xvfb_window_hidden, xvfb_window_active, xvfb_window_managed,
 # xvfb_wait_window, xvfb_window_settled, xvfb_frame_of,
-# xvfb_client_geometry and xvfb_board_origin; and for test scripts
-# xvfb_require_tools, xvfb_test_session and xvfb_fail.
+# xvfb_client_geometry, xvfb_work_area and xvfb_board_origin; and for test scripts
+# xvfb_require_tools, xvfb_require_manager, xvfb_test_session and xvfb_fail.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
 # or silent: one that says it answers requests for frame extents and never
@@ -173,6 +173,20 @@ xvfb_session_stop() {
     rm -f "${XVFB_MANAGER_LOG:-}"
 }
 
+# The work area, the part of the screen that the manager's panels leave to
+# windows, as the manager publishes it now: sets area_x, area_y, area_w and
+# area_h. A manager that publishes none (kwin on Xvfb) leaves windows the
+# whole screen.
+xvfb_work_area() {
+    local value
+    value=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    if [ -z "$value" ]; then
+        value=$(xwininfo -root 2>/dev/null | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print "0,0," w "," h}')
+    fi
+    IFS=, read -r area_x area_y area_w area_h _ <<<"$value"
+    [ -n "$area_w" ] && [ -n "$area_h" ]
+}
+
 # True once a window's frame rectangle has been the same on two readings
 # 100 ms apart: managers place, decorate and move a new window in several
 # steps after it is mapped.
@@ -246,26 +260,24 @@ xvfb_client_top_found() {
 
 # For test scripts: a scratch folder in $workdir and a private session,
 # both ended with the script, together with the program it started
-# ($app_pid) and any helpers it lists in $extra_pids. A missing X server,
-# tool or window manager ends the script as skipped (status 77), saying so;
-# so does a manager that the set-up step does not install and that cannot
-# start.
+# ($app_pid) and any helpers it lists in $extra_pids. A machine without the
+# X server or the tools that drive it skips the script (status 77), saying
+# so; once those are there, every manager the suite names is one the set-up
+# step installs, so a missing manager, or one that cannot take the screen,
+# fails it.
 xvfb_test_session() {
     xvfb_require_tools
-    if ! xvfb_manager_available "${2:-openbox}"; then
-        echo "SKIP: ${2:-openbox} is not installed"
-        exit 77
-    fi
+    xvfb_require_manager "${2:-openbox}"
     workdir=$(mktemp -d)
     trap 'kill ${app_pid:-} ${extra_pids:-} 2>/dev/null || true; xvfb_session_stop; rm -rf "$workdir"' EXIT
-    xvfb_session_start "$1" "${2:-openbox}" && return 0
-    case ${2:-openbox} in
-        openbox | xfwm4 | metacity | silent) exit 1 ;;
-    esac
-    # The desktops' own managers are guests here: one that cannot run on
-    # this machine says so and skips rather than failing the program.
-    echo "SKIP: ${2} could not run on this machine"
-    exit 77
+    xvfb_session_start "$1" "${2:-openbox}" || xvfb_fail "${2:-openbox} did not take the screen"
+}
+
+# Fails the script (status 1), saying so, where MANAGER is not installed.
+xvfb_require_manager() { # MANAGER
+    xvfb_manager_available "$1" && return 0
+    echo "FAIL: window manager $1 is not installed (make deps installs it)"
+    exit 1
 }
 
 # For test scripts: says what failed and under which manager, keeps a

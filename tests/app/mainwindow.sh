@@ -3,9 +3,10 @@
 
 # Sourced by the real-window scripts that drive the program's main window,
 # after scripts/xvfb-session.sh. Defines start_at_board, which starts the
-# program and takes it past the instructions; main_maximized; menu_command
-# (which clicks at $away to make $main the active window); and the circles
-# of the board page.
+# program and takes it past the instructions; away_on_main, which puts
+# $away on the main window; main_maximized; menu_command (which clicks at
+# $away to make $main the active window); and the circles of the board
+# page.
 
 # The circles of the board page, each as its popup's title and the circle's
 # middle on the board image. The two circles of the digital headers share
@@ -19,6 +20,15 @@ board_spots=(
     "LED Light|133|605"
     "Compact USB Connector|166|599"
 )
+
+# Sets $away to a spot on the main window's white client area, off the
+# board and away from every popup: near its bottom left corner, which stays
+# above a manager's taskbar where the screen's corner would not.
+away_on_main() {
+    local X Y W H
+    xvfb_client_geometry "$main" || return 1
+    away="$((X + 4)) $((Y + H - 6))"
+}
 
 # Keyboard commands go to the main window: a click on its blank area
 # makes it active. Alt and the menu's letter open the menu; the item's
@@ -56,16 +66,17 @@ menu_command() { # menu-letter item-letter outcome...
 main_maximized() { xvfb_client_geometry "$main" && [ "$W" -ge 1270 ]; }
 
 # Starts PROGRAM, its output kept in $workdir, and takes it to where a user
-# begins: the main window ($main) maximized and settled; the instructions
-# ($help), which open by themselves, left by Start, which opens the first
-# spot pinned ($pull); and that popup closed from its close box. Sets
-# $app_pid, which the session ends with the script.
+# begins: the main window ($main) maximized and settled, $away on it; the
+# instructions ($help), which open by themselves, left by Start, which
+# opens the first spot pinned ($pull); and that popup closed from its close
+# box. Sets $app_pid, which the session ends with the script.
 start_at_board() { # PROGRAM
     "$1" >"$workdir/out.txt" 2>"$workdir/err.txt" &
     app_pid=$!
     main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
     poll main_maximized || xvfb_fail "the main window is not maximized"
     poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+    away_on_main || xvfb_fail "the main window has gone"
     help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
     poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
     xdotool key Return

@@ -16,8 +16,8 @@ source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 source "$(dirname "$0")/mainwindow.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-# Somewhere on the main window's white client area, off the board and away
-# from every popup: the bottom left corner of the screen.
+# Off the middle of the screen, where a circle may come to lie, until the
+# main window is up and $away can be put on it.
 away="4 1018"
 
 "$program" >"$workdir/out.txt" 2>&1 &
@@ -26,6 +26,8 @@ xdotool mousemove $away
 
 main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
 poll main_maximized || xvfb_fail "the main window is not maximized"
+poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+away_on_main || xvfb_fail "the main window has gone"
 
 xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 echo "board image at $board_left,$board_top"

@@ -28,6 +28,7 @@ wmctrl -ir "$main" -e 0,1400,100,800,600
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+away_on_main || xvfb_fail "the main window has gone"
 xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 
 # Help, How to use this program: the instructions centre on the main

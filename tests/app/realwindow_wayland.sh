@@ -9,13 +9,13 @@
 set -euo pipefail
 
 program=$1
-if ! command -v weston >/dev/null 2>&1; then
-    echo "SKIP: weston is not installed"
-    exit 77
-fi
-
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_require_tools
+# The set-up step installs weston with the X server's tools.
+if ! command -v weston >/dev/null 2>&1; then
+    echo "FAIL: weston is not installed (make deps installs it)"
+    exit 1
+fi
 workdir=$(mktemp -d)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

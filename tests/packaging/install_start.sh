@@ -15,10 +15,7 @@ command=$4
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_require_tools identify compare desktop-file-validate appstreamcli readelf
-if ! xvfb_manager_available openbox; then
-    echo "SKIP: openbox is not installed"
-    exit 77
-fi
+xvfb_require_manager openbox
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

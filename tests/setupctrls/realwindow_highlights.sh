@@ -160,8 +160,8 @@ poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the po
 expect_ring Pull idle
 
 # Dragged by its title bar most of the way past the bottom-right corner
-# and closed, it opens again where it was left, moved back onto the
-# screen as far as it had gone off it.
+# and closed, it opens again where it was left, moved back into the work
+# area as far as it had gone out of it.
 xdotool mousemove $away
 xdotool mousemove $(centre_of Pull)
 poll xvfb_window_shown "$pull" || xvfb_fail "no popup before the drag"
@@ -177,8 +177,11 @@ moved_off() { popup_frame "$pull" && [ "$FX" -gt "$((first_x + 200))" ]; }
 first_x=${first_place%,*}
 poll moved_off || xvfb_fail "the drag did not move the popup (frame at $FX,$FY)"
 left_x=$FX left_y=$FY
-want_x=$((left_x + FW > 1280 ? 1280 - FW : left_x))
-want_y=$((left_y + FH > 1024 ? 1024 - FH : left_y))
+# Kept inside the work area, the screen less the manager's panels (icewm's
+# taskbar runs along the bottom), as it is when the popup opens again.
+xvfb_work_area || xvfb_fail "no work area on the root window"
+want_x=$((left_x + FW > area_x + area_w ? area_x + area_w - FW : left_x))
+want_y=$((left_y + FH > area_y + area_h ? area_y + area_h - FH : left_y))
 echo "$pull dragged to $left_x,$left_y under $manager"
 wmctrl -c "$pull"
 poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the dragged popup"
@@ -188,9 +191,12 @@ poll xvfb_window_shown "$pull" || xvfb_fail "no popup after the drag"
 popup_frame "$pull" || xvfb_fail "the popup did not settle after the drag"
 [ "$FX,$FY" = "$want_x,$want_y" ] \
     || xvfb_fail "left at $left_x,$left_y, $pull opened again at $FX,$FY, not at $want_x,$want_y"
-xdotool mousemove $away
-wmctrl -c "$pull"
-poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the popup after the drag"
+# Opened by pointing, not pinned: it closes as the pointer leaves for the
+# main window's blank area (the corner the pointer is kept at otherwise may
+# now lie inside the popup).
+read_origin
+xdotool mousemove $((window_x + blankx)) $((window_y + blanky))
+poll xvfb_window_hidden "$pull" || xvfb_fail "the popup stayed when the pointer left it after the drag"
 
 # Linked circles light up together and share one popup.
 xdotool mousemove $(centre_of Digital)
@@ -198,17 +204,18 @@ poll xvfb_window_shown "Digital/Counter Connector" || xvfb_fail "no popup for th
 expect_ring Digital active
 expect_ring Twin active
 [ "$(xdotool search --name '^Digital/Counter Connector$' | wc -l)" = 1 ] || xvfb_fail "more than one popup"
-# Its panel is designed at (-400, 600): the frame is kept on the screen's
-# left edge.
+# Its panel is designed at (-400, 600): the frame is kept on the work
+# area's left edge.
 popup_frame "Digital/Counter Connector" || xvfb_fail "the linked popup did not settle"
 read_board
+xvfb_work_area || xvfb_fail "no work area on the root window"
 echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
 # A popup shown for the first time is placed by the frame its manager
 # drew last; metacity may then tell a frame a few pixels higher or lower
 # while it maps the window.
 near() { [ $(($1 - $2)) -ge -3 ] && [ $(($1 - $2)) -le 3 ]; }
-{ [ "$FX" = 0 ] && near "$FY" $((board_y + 598)); } \
-    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at 0,$((board_y + 598))"
+{ [ "$FX" = "$area_x" ] && near "$FY" $((board_y + 598)); } \
+    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at $area_x,$((board_y + 598))"
 xdotool mousemove $away
 poll xvfb_window_hidden "Digital/Counter Connector" || xvfb_fail "the linked popup stayed"
 expect_ring Digital idle
