@@ -4,7 +4,7 @@
 # Moves the real pointer over the highlight window on a private X server
 # with a window manager (openbox unless named) and checks on screenshots
 # that the rings show the picture of each state, and that the popup's frame
-# is placed where designed, opens, stays while the pointer is in it or on
+# is placed where designed, moved with the window, opens, stays while the pointer is in it or on
 # its title bar, closes when the pointer leaves it, also through the title
 # bar, comes back where it was, stays pinned after a click and closes from
 # its close box, and comes back where the user dragged it, kept on the
@@ -94,17 +94,29 @@ expect_ring Digital idle
 expect_ring Trim idle
 
 
+# How far the window's client area stands from where it would stand
+# maximized: as far as its frame stands from the work area's corner, for a
+# window never maximized. Sets shift_x and shift_y.
+read_shift() {
+    local fx fy
+    xvfb_work_area || return 1
+    read -r fx fy _ < <(xvfb_frame_of "$main_window") || return 1
+    shift_x=$((fx - area_x)) shift_y=$((fy - area_y))
+}
+
 # Hovering: the popup opens and is the active window. Its frame goes to the
 # panel's designed place (600, 152) moved as the board image moved from
-# (142, 2), in client coordinates used as screen ones.
+# (142, 2), in client coordinates, and on by as much as the window stands
+# from where it would stand maximized.
 xdotool mousemove $(centre_of Pull)
 poll xvfb_window_shown "$pull" || xvfb_fail "no popup when the pointer is on the circle"
 expect_ring Pull active
 popup_frame "$pull" || xvfb_fail "the popup did not settle"
 read_board
+read_shift || xvfb_fail "the window has no frame"
 echo "$pull frame at $FX,$FY ${FW}x$FH under $manager"
-[ "$FX,$FY" = "$((board_x + 458)),$((board_y + 150))" ] \
-    || xvfb_fail "$pull frame at $FX,$FY, not at $((board_x + 458)),$((board_y + 150))"
+want="$((board_x + 458 + shift_x)),$((board_y + 150 + shift_y))"
+[ "$FX,$FY" = "$want" ] || xvfb_fail "$pull frame at $FX,$FY, not at $want"
 first_place="$FX,$FY"
 
 # Into the popup: it stays; out of it: it closes and the circle goes idle.
@@ -214,8 +226,9 @@ echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
 # drew last; metacity may then tell a frame a few pixels higher or lower
 # while it maps the window.
 near() { [ $(($1 - $2)) -ge -3 ] && [ $(($1 - $2)) -le 3 ]; }
-{ [ "$FX" = "$area_x" ] && near "$FY" $((board_y + 598)); } \
-    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at $area_x,$((board_y + 598))"
+read_shift || xvfb_fail "the window has no frame"
+{ [ "$FX" = "$area_x" ] && near "$FY" $((board_y + 598 + shift_y)); } \
+    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at $area_x,$((board_y + 598 + shift_y))"
 xdotool mousemove $away
 poll xvfb_window_hidden "Digital/Counter Connector" || xvfb_fail "the linked popup stayed"
 expect_ring Digital idle
