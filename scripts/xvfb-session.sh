@@ -149,9 +149,11 @@ xvfb_session_try() {
 xvfb_split_monitors() {
     local width height
     read -r width height < <(xdpyinfo 2>/dev/null | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
-    xrandr --setmonitor Left "$((width / 2))/338x$height/270+0+0" none
+    # The left monitor takes over the screen's one output, and with it the
+    # place of the monitor that covered the whole screen; a monitor with an
+    # output cannot be deleted, so it would stay as a third.
+    xrandr --setmonitor Left "$((width / 2))/338x$height/270+0+0" screen
     xrandr --setmonitor Right "$((width / 2))/338x$height/270+$((width / 2))+0" none
-    xrandr --delmonitor screen 2>/dev/null || true
     kill "$XVFB_MANAGER_PID" 2>/dev/null || true
     wait "$XVFB_MANAGER_PID" 2>/dev/null || true
     # What the old manager left on the root window would say the new one

@@ -21,10 +21,18 @@ away="1284 1018"
 xdotool mousemove $away
 start_at_board "$program"
 
-# The user takes the window to the right monitor and maximizes it there.
-on_the_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ] && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
+# The user restores the window, takes it to the right monitor and
+# maximizes it there, each step once the last has taken effect: restored,
+# the window fills its monitor's work area.
+not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
+moved_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ]; }
+on_the_right() { moved_right && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
+poll not_maximized || xvfb_fail "the manager kept the main window maximized"
+poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"
 wmctrl -ir "$main" -e 0,1400,100,800,600
+poll moved_right || xvfb_fail "the main window did not move to the right monitor ($X,$Y ${W}x$H)"
+poll xvfb_window_settled "$main" || xvfb_fail "the moved main window did not settle"
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
@@ -44,9 +52,13 @@ read -r hx hy hw hh < <(xvfb_frame_of "$help")
 wmctrl -ic "$help"
 poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "the instructions did not close"
 
-# Where they open on a single monitor of 1280 x 1024, moved to the right
-# one; Digital/Counter's panel lies left of the board and is kept on the
-# right monitor's left edge.
+# Where they open on a single monitor, moved to the right one: their
+# designed places follow the board, which centres itself on the window's
+# outer size (1280 x 1024 where the manager frames a maximized window
+# inside the monitor, larger where it puts the borders beyond its edges);
+# Digital/Counter's panel lies left of the board and is kept on the right
+# monitor's left edge.
+board_x=$((board_left - X)) board_y=$((board_top - Y - client_top))
 expect_place() { # title x y want_x want_y
     local window frame
     xdotool mousemove $away
@@ -64,6 +76,6 @@ expect_place() { # title x y want_x want_y
     xdotool mousemove $away
     poll xvfb_window_hidden "$1" || xvfb_fail "$1 stayed open when the pointer moved away"
 }
-expect_place "Pull-Up Configuration" 302 20 $((1280 + 798)) 331
-expect_place "Digital/Counter Connector" 540 295 $((1280 + 550)) 323
+expect_place "Pull-Up Configuration" 302 20 $((1280 + board_x + 458)) $((board_y + 150))
+expect_place "Digital/Counter Connector" 540 295 $((1280 + board_x + 210)) $((board_y + 142))
 echo "PASS"
