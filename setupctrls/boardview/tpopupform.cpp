@@ -121,13 +121,19 @@ void TPopupForm::KeepOnScreens()
 
 void TPopupForm::setVisible(bool visible)
 {
-    if (visible && !isVisible()) {
+    const bool opening = visible && !isVisible();
+    if (opening) {
         WindowFrame::Watch(this);
         ApplyPlacement();
+        // A tool window has no taskbar entry on most managers by its kind;
+        // icewm gives one to every window that does not ask for none.
+        WindowFrame::KeepOffTaskbar(this);
     }
     else if (!visible)
         m_PointerWatch.stop();
     QWidget::setVisible(visible);
+    if (opening)
+        WindowFrame::KeepOffTaskbar(this);
 }
 
 // Only a move that this program did not ask for, made by the user, is
