@@ -5,6 +5,7 @@
 
 #include "anchorrules.h"
 #include "clientarea.h"
+#include "focusmark.h"
 #include "keyboardgrab.h"
 #include "pointerbuttons.h"
 #include "pointerposition.h"
@@ -283,6 +284,12 @@ void TPopupForm::CreateControls(int memoHeight)
     m_NextButton->show();
     m_DoneButton->show();
     m_StatusMemo->show();
+
+    // The panel has the focus as the popup opens, and the text box ends the
+    // Tab chain; neither shows it of itself.
+    if (m_Panel)
+        FocusMark::Attach(m_Panel);
+    FocusMark::Attach(m_StatusMemo);
 }
 
 // Activation is reported through the signals only; the standard handling
