@@ -9,6 +9,7 @@
 #include "pointerbuttons.h"
 #include "rawpicture.h"
 #include "screenwatch.h"
+#include "supportwindow.h"
 #include "tapplication.h"
 #include "tboardimage.h"
 #include "thelpform.h"
@@ -147,13 +148,13 @@ void TMainForm::Exit2Click()
 void TMainForm::Howtousethisprogram1Click()
 {
     if (SetSup->HelpForm())
-        SetSup->HelpForm()->show();
+        SupportWindow::Open(SetSup->HelpForm());
 }
 
 void TMainForm::TechnicalSupport1Click()
 {
     if (SetSup->TechForm())
-        SetSup->TechForm()->show();
+        SupportWindow::Open(SetSup->TechForm());
 }
 
 void TMainForm::PullJumperClick()

@@ -5,6 +5,7 @@
 
 #include "anchorrules.h"
 #include "clientarea.h"
+#include "focusmark.h"
 #include "keyboardgrab.h"
 #include "pointerbuttons.h"
 #include "pointerposition.h"
@@ -121,13 +122,19 @@ void TPopupForm::KeepOnScreens()
 
 void TPopupForm::setVisible(bool visible)
 {
-    if (visible && !isVisible()) {
+    const bool opening = visible && !isVisible();
+    if (opening) {
         WindowFrame::Watch(this);
         ApplyPlacement();
+        // A tool window has no taskbar entry on most managers by its kind;
+        // icewm gives one to every window that does not ask for none.
+        WindowFrame::KeepOffTaskbar(this);
     }
     else if (!visible)
         m_PointerWatch.stop();
     QWidget::setVisible(visible);
+    if (opening)
+        WindowFrame::KeepOffTaskbar(this);
 }
 
 // Only a move that this program did not ask for, made by the user, is
@@ -277,6 +284,12 @@ void TPopupForm::CreateControls(int memoHeight)
     m_NextButton->show();
     m_DoneButton->show();
     m_StatusMemo->show();
+
+    // The panel has the focus as the popup opens, and the text box ends the
+    // Tab chain; neither shows it of itself.
+    if (m_Panel)
+        FocusMark::Attach(m_Panel);
+    FocusMark::Attach(m_StatusMemo);
 }
 
 // Activation is reported through the signals only; the standard handling

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -157,6 +158,8 @@ struct Atoms
         , state(Atom(connection, "_NET_WM_STATE"))
         , maximizedVert(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
         , maximizedHorz(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"))
+        , skipTaskbar(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"))
+        , skipPager(Atom(connection, "_NET_WM_STATE_SKIP_PAGER"))
     {
     }
 
@@ -167,6 +170,8 @@ struct Atoms
     xcb_atom_t state;
     xcb_atom_t maximizedVert;
     xcb_atom_t maximizedHorz;
+    xcb_atom_t skipTaskbar;
+    xcb_atom_t skipPager;
 };
 
 const Atoms &AtomsOf(xcb_connection_t *connection)
@@ -390,6 +395,48 @@ void WindowFrame::PlaceOuter(QWidget *window, const QPoint &topLeft)
     // A window's geometry is its client area, whose place the manager keeps
     // as asked; its frame then goes round it.
     window->setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), window->size()));
+}
+
+void WindowFrame::KeepOffTaskbar(QWidget *window)
+{
+#if SETUP_HAVE_XCB
+    xcb_connection_t *connection = Connection();
+    if (!connection)
+        return;
+    const Atoms &atoms = AtomsOf(connection);
+    const auto id = xcb_window_t(window->winId());
+    if (!window->isVisible()) {
+        // The manager reads the states it is to start with from the window
+        // as it maps it; Qt adds its own to these as it shows the window
+        // and keeps the rest.
+        std::vector<quint32> states = Property(connection, id, atoms.state, XCB_ATOM_ATOM, 32);
+        for (const xcb_atom_t skip : { atoms.skipTaskbar, atoms.skipPager }) {
+            if (std::find(states.begin(), states.end(), skip) == states.end())
+                states.push_back(skip);
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.state, XCB_ATOM_ATOM, 32,
+                            uint32_t(states.size()), states.data());
+    } else {
+        // A manager that lets a window go may clear its states after it
+        // has been mapped again, when the two follow closely; told once it
+        // has the window, it keeps them.
+        xcb_client_message_event_t request = {};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = id;
+        request.type = atoms.state;
+        request.data.data32[0] = 1; // add
+        request.data.data32[1] = atoms.skipTaskbar;
+        request.data.data32[2] = atoms.skipPager;
+        request.data.data32[3] = 1; // asked by an application
+        xcb_send_event(connection, 0, RootOf(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&request));
+    }
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 void WindowFrame::SetOuterGeometry(QWidget *window, const QRect &outer)

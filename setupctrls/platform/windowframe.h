@@ -62,6 +62,12 @@ public:
     // known, by placing the client area inside it.
     static void PlaceOuter(QWidget *window, const QPoint &topLeft);
 
+    // Asks the window's manager to give the window no taskbar or pager
+    // entry: called as a window is shown, it holds from the moment the
+    // window is mapped. Where the platform has no such word it does
+    // nothing.
+    static void KeepOffTaskbar(QWidget *window);
+
     // Gives the window's frame this rectangle, as far as the frame is
     // known. Before the window has a native window only Qt's knowledge is
     // asked, so that none is made for it.

@@ -20,9 +20,16 @@ void Prepare(QWidget *window, const QString &name, const QString &caption)
 {
     window->setObjectName(name);
     window->setWindowTitle(caption);
+    // An ordinary window of the program: type normal, not transient for
+    // the main window and not kept above. Every manager tried (openbox,
+    // xfwm4, metacity, mutter, kwin, icewm) then gives it a taskbar entry
+    // and its minimize and maximize boxes. Marked as a dialog, or made
+    // transient for the main window, it loses them: metacity and mutter
+    // take minimizing away from a transient dialog, xfwm4 draws no
+    // minimize box for one, and taskbars leave transients out. Kept above,
+    // it would stand over every other program on the desktop.
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowStaysOnTopHint);
+                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->resize(PlainSize);
 
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -30,6 +37,20 @@ void Prepare(QWidget *window, const QString &name, const QString &caption)
     window->setFont(font);
     window->setBackgroundRole(QPalette::Base);
     window->setAutoFillBackground(true);
+}
+
+void Open(QWidget *window)
+{
+    if (window->isVisible())
+        return;
+    window->show();
+    // Not above the main window by kind any more, it is raised as it
+    // opens; and it takes the keyboard whatever window of the program had
+    // it: icewm leaves a new window inactive unless the program's active
+    // window is the main window, and the user who opened it from the
+    // keyboard goes on with Escape or Return there.
+    window->raise();
+    window->activateWindow();
 }
 
 void FitToChildren(QWidget *window)

@@ -7,6 +7,7 @@
 #include "clientarea.h"
 #include "exceptionreporter.h"
 #include "llzubwdm.h"
+#include "supportwindow.h"
 #include "tapplication.h"
 #include "thelpform.h"
 #include "tpciform.h"
@@ -256,8 +257,10 @@ bool TSetupSupporter::FillCardsList()
 
 void TSetupSupporter::DisplayPCIClick(QObject *)
 {
-    m_PCIForm->show();
-    m_PCIForm->raise();
+    if (m_PCIForm->isVisible())
+        m_PCIForm->raise();
+    else
+        SupportWindow::Open(m_PCIForm);
 }
 
 void TSetupSupporter::CloseButtonClick(QObject *sender)
@@ -284,8 +287,7 @@ void TSetupSupporter::SetCalibrating(bool value)
 void TSetupSupporter::TimerTick()
 {
     if (m_ShowHelpPending) {
-        m_HelpForm->show();
-        m_HelpForm->raise();
+        SupportWindow::Open(m_HelpForm);
         m_ShowHelpPending = false;
         UpdateTimer();
         return;

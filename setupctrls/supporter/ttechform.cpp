@@ -25,10 +25,6 @@ TTechForm::TTechForm(QWidget *owner, const QString &supportText)
     : QWidget(owner)
 {
     SupportWindow::Prepare(this, QStringLiteral("TechForm"), QStringLiteral("Technical Support"));
-    // A window of this program, not of another: the manager keeps it with
-    // the main window and its popups rather than hiding them behind it.
-    // Where it opens stays the manager's choice.
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 
     TechMemo = new QPlainTextEdit(this);
     TechMemo->setObjectName(QStringLiteral("TechMemo"));

@@ -73,6 +73,8 @@ private slots:
     void formsSearchGoesByCaptionAndTag();
     void pinningAHiddenPopupShowsIt();
     void tabOrder();
+    void focusShown_data();
+    void focusShown();
     void leftThroughTheFrame_data();
     void leftThroughTheFrame();
     void shownAgainWhereItWasLeft_data();
@@ -492,6 +494,61 @@ void tst_TPopupForm::tabOrder()
     }
     QCOMPARE(order, QStringList({ "Check1", "Check2", "PreviousButton", "NextButton", "DoneButton",
                                   "StatusMemo", "Check1" }));
+}
+
+void tst_TPopupForm::focusShown_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("panel, light palette") << "Panel" << false;
+    QTest::newRow("panel, dark palette") << "Panel" << true;
+    QTest::newRow("text box, light palette") << "StatusMemo" << false;
+    QTest::newRow("text box, dark palette") << "StatusMemo" << true;
+}
+
+// Neither the panel, which has the focus as the popup opens, nor the text
+// box at the end of the Tab chain shows the focus of itself; the frame that
+// does must stand out against them in either palette.
+void tst_TPopupForm::focusShown()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    if (dark) {
+        QPalette palette = light;
+        for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base })
+            palette.setColor(role, QColor(0x2A, 0x2A, 0x2E));
+        for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+            palette.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+        palette.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+        QApplication::setPalette(palette);
+    }
+
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.AddPanel("Panel", QRect(600, 152, 153, 121));
+    H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65), panel);
+    QVERIFY(fixture.ShowAndPrepare());
+    PointInto(highlight);
+    TPopupForm *popup = highlight->Popup();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isActiveWindow());
+
+    QWidget *focused = popup->findChild<QWidget *>(control);
+    QVERIFY(focused);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    // The middle of the left edge: neither a corner the style rounds nor a
+    // child of the panel.
+    const QPoint edge = focused->geometry().topLeft() + QPoint(0, focused->height() / 2);
+    const QColor mark = popup->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor behind = focused->palette().color(focused->backgroundRole());
+    QVERIFY(qAbs(mark.lightness() - behind.lightness()) > 40 || qAbs(mark.hue() - behind.hue()) > 40);
+    QCOMPARE(popup->grab().toImage().pixelColor(edge), mark);
+
+    popup->findChild<QPushButton *>("DoneButton")->setFocus();
+    QTRY_VERIFY(!focused->hasFocus());
+    QVERIFY(popup->grab().toImage().pixelColor(edge) != mark);
 }
 
 void tst_TPopupForm::leftThroughTheFrame_data()

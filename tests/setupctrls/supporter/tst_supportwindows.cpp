@@ -24,6 +24,16 @@
 
 namespace {
 
+// A window of the ordinary kind, with a taskbar entry and its minimize and
+// maximize boxes on every manager, and not above other programs.
+bool OrdinaryWindow(const QWidget *form)
+{
+    const Qt::WindowFlags flags = form->windowFlags();
+    return form->windowType() == Qt::Window && (flags & Qt::WindowMinimizeButtonHint)
+        && (flags & Qt::WindowMaximizeButtonHint) && (flags & Qt::WindowCloseButtonHint)
+        && !(flags & Qt::WindowStaysOnTopHint);
+}
+
 const QByteArray notePieces =
     R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration )"
     R"(options for each port are handled identically; this program only shows the setup once, but you )"
@@ -244,7 +254,7 @@ void tst_SupportWindows::helpFormLayout()
     QCOMPARE(form->objectName(), QStringLiteral("HelpForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Instructions for Settings utility"));
     QVERIFY(form->isWindow());
-    QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(OrdinaryWindow(form.get()));
     QCOMPARE(form->parentWidget(), m_MainForm.get());
     QVERIFY(!form->isVisible());
     QCOMPARE(form->size(), client);
@@ -306,7 +316,7 @@ void tst_SupportWindows::techFormLayout()
     std::unique_ptr<TTechForm> form(new TTechForm(m_MainForm.get(), text));
     QCOMPARE(form->objectName(), QStringLiteral("TechForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Technical Support"));
-    QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(OrdinaryWindow(form.get()));
     QVERIFY(!form->isVisible());
     QCOMPARE(form->size(), QSize(305, 122));
     QCOMPARE(form->TechMemo->geometry(), QRect(0, 0, 305, 89));
@@ -318,8 +328,6 @@ void tst_SupportWindows::techFormLayout()
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->windowType(), Qt::Dialog);
-    QCOMPARE(form->windowHandle()->transientParent(), m_MainForm->windowHandle());
     form->resize(405, 172);
     QCOMPARE(form->TechMemo->geometry(), QRect(0, 0, 405, 139));
     QCOMPARE(form->CloseButton->geometry(), QRect(166, 147, 73, 25));
@@ -330,7 +338,7 @@ void tst_SupportWindows::pciFormLayout()
     std::unique_ptr<TPCIForm> form(new TPCIForm(m_MainForm.get(), QStringLiteral("QRV-PIN-40")));
     QCOMPARE(form->objectName(), QStringLiteral("PCIForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("QRV-PIN-40 Cards installed"));
-    QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(OrdinaryWindow(form.get()));
     QVERIFY(form->isVisible());
     QCOMPARE(form->size(), QSize(305, 122));
     QCOMPARE(form->PCIMemo->geometry(), QRect(0, 0, 305, 89));
