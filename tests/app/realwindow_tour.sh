@@ -65,10 +65,12 @@ poll xvfb_window_hidden "DC Input" || xvfb_fail "DC Input stayed open when the p
 xvfb_window_shown "External Power" || xvfb_fail "External Power closed with DC Input"
 
 menu_command h t xvfb_window_shown "Technical Support" || xvfb_fail "Help, Technical Support did not open its window"
-# A window of the program: the manager keeps it with the main window.
+# An ordinary window of the program, with its own place on a taskbar,
+# that takes the keyboard as it opens.
 tech=$(xvfb_window_titled "Technical Support")
-xprop -id "$tech" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" \
-    || xvfb_fail "Technical Support is not transient for the main window: $(xprop -id "$tech" WM_TRANSIENT_FOR)"
+poll xvfb_window_active "$tech" || xvfb_fail "Technical Support opened, but it is not the active window"
+! xprop -id "$tech" _NET_WM_STATE | grep -q SKIP_TASKBAR \
+    || xvfb_fail "Technical Support is kept off the taskbar: $(xprop -id "$tech" _NET_WM_STATE)"
 
 menu_command f e process_ended "$app_pid" || xvfb_fail "File, Exit did not end the program"
 status=0
