@@ -6,6 +6,7 @@
 #include "boardpage.h"
 #include "clientarea.h"
 #include "clientscroller.h"
+#include "keyboardgrab.h"
 #include "pointerbuttons.h"
 #include "rawpicture.h"
 #include "screenwatch.h"
@@ -79,12 +80,12 @@ void TMainForm::AlignToWorkArea()
     if (internalWinId())
         WindowFrame::Watch(this);
     WindowFrame::SetOuterGeometry(this, outer);
-    m_AlignedTo = outer;
+    m_FollowsWorkArea = true;
 }
 
 void TMainForm::FollowWorkArea()
 {
-    if (Restored() && m_AlignedTo && isVisible())
+    if (Restored() && m_FollowsWorkArea && isVisible())
         AlignToWorkArea();
 }
 
@@ -112,21 +113,27 @@ void TMainForm::changeEvent(QEvent *event)
                 this, [this] { if (Restored()) AlignToWorkArea(); }, Qt::QueuedConnection);
 }
 
-// A drag or a resize by the user ends the alignment; the manager's own
-// moves, made with no button held, do not.
+// A move or a resize by the user ends the alignment: a drag, or one made
+// from the keyboard while the manager holds it. The manager's own, made
+// with neither, do not.
+bool TMainForm::ChangedByUser() const
+{
+    return Restored() && (PointerButtons::AnyHeld() || KeyboardGrab::HeldElsewhere());
+}
+
 void TMainForm::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (PointerButtons::AnyHeld() && Restored())
-        m_AlignedTo.reset();
+    if (m_FollowsWorkArea && ChangedByUser())
+        m_FollowsWorkArea = false;
     ClientArea::LearnMaximized(this);
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (PointerButtons::AnyHeld() && Restored())
-        m_AlignedTo.reset();
+    if (m_FollowsWorkArea && ChangedByUser())
+        m_FollowsWorkArea = false;
     ClientArea::LearnMaximized(this);
 }
 

@@ -5,9 +5,6 @@
 #define TMAINFORM_H
 
 #include <QMainWindow>
-#include <QRect>
-
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -90,12 +87,12 @@ protected:
 
 private:
     bool Restored() const;
+    bool ChangedByUser() const;
     void AlignToWorkArea();
     void FollowWorkArea();
 
-    // The work area it was last aligned to, while it still fills it: the
-    // user has not moved or resized it since.
-    std::optional<QRect> m_AlignedTo;
+    // Aligned to the work area, and not moved or resized by the user since.
+    bool m_FollowsWorkArea = false;
 };
 
 #endif

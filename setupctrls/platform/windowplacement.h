@@ -72,10 +72,11 @@ struct MainFormPlace
     QPoint maximizedClientOrigin;
 };
 
-// The frame of a popup of the given outer size: at the user's place where
-// the user has moved it, else at its designed place moved with the main
-// window; either way kept inside the work area of the monitor that holds
-// most of it, or of the main window's monitor where none does.
+// The frame of a popup of the given outer size: at its designed place
+// moved with the main window, kept inside the work area of the main
+// window's monitor; or, where the user has moved it, at the user's place,
+// kept inside the work area of the monitor that holds most of it (the main
+// window's where none does).
 QRect PopupFrame(const QList<Monitor> &monitors, const MainFormPlace &main, const QPoint &designed,
                  const std::optional<QPoint> &userPlace, const QSize &outerSize);
 

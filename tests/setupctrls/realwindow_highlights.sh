@@ -4,11 +4,12 @@
 # Moves the real pointer over the highlight window on a private X server
 # with a window manager (openbox unless named) and checks on screenshots
 # that the rings show the picture of each state, and that the popup's frame
-# is placed where designed, moved with the window, opens, stays while the pointer is in it or on
-# its title bar, closes when the pointer leaves it, also through the title
-# bar, comes back where it was, stays pinned after a click and closes from
-# its close box, and comes back where the user dragged it, kept on the
-# screen. Set SHOT_DIR to keep the idle, active and hot screenshots.
+# is placed where designed, moved with the window, opens, stays while the
+# pointer is in it or on its title bar, closes when the pointer leaves it,
+# also through the title bar, comes back where it was, stays pinned after a
+# click and closes from its close box, and comes back where the user
+# dragged it, kept on the work area. Set SHOT_DIR to keep the idle, active
+# and hot screenshots.
 set -euo pipefail
 
 program=$1
