@@ -354,6 +354,11 @@ void TPopupForm::timerEvent(QTimerEvent *event)
     }
 }
 
+// An accepted close gives up the native window, and the next showing maps a
+// new one. Keeping one window by hiding it instead was tried: under xcb a
+// popup hidden and shown again within a few milliseconds, as a pointer
+// sweeping over the board does, can hear its last map and unmap out of
+// order, and mutter then left a popup open after the pointer had gone.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
     emit closed(this);
