@@ -7,6 +7,7 @@
 #include "clientarea.h"
 #include "jpegloader.h"
 #include "tboardhighlight.h"
+#include "windowframe.h"
 #include "windowplacement.h"
 
 #include <QPainter>
@@ -24,6 +25,7 @@ TBoardImage::TBoardImage(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     resize(105, 105);
     SetStretch(false);
+    FollowAncestors();
 }
 
 QImage TBoardImage::Picture() const
@@ -223,6 +225,21 @@ BoardBackground TBoardImage::Snapshot() const
 // the pointer notifications count as relayed.
 bool TBoardImage::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        FollowAncestors();
+        break;
+    case QEvent::Show:
+        // The window and everything between it and the board exist by now,
+        // and their sizes are set: the board is placed, and its circles'
+        // menu entries made, before anything of it is painted.
+        FollowAncestors();
+        PlaceOnForm();
+        PrepareMenuEntries();
+        break;
+    default:
+        break;
+    }
     if (event->type() != ActivateFirstEvent::WM_ACTIVATEFIRST)
         return QWidget::event(event);
     if (m_First)
@@ -230,29 +247,74 @@ bool TBoardImage::event(QEvent *event)
     return true;
 }
 
+// The board is centred on its window's outer size, which changes with the
+// window, the frame its manager draws and, where the client area scrolls,
+// with whatever lies between; a resize of any of them places it anew, so
+// that it is painted only where it belongs.
+void TBoardImage::FollowAncestors()
+{
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        if (ancestor->isWindow())
+            break;
+    }
+}
+
+bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize || type == WindowFrame::ExtentsChange) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isAncestorOf(this))
+        PlaceOnForm();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Where the page put it, before it first places itself: the popups follow
+// the board from there.
+void TBoardImage::SaveOrigin()
+{
+    if (m_OriginSaved)
+        return;
+    m_OriginLeft = x();
+    m_OriginTop = y();
+    m_OriginSaved = true;
+}
+
+void TBoardImage::PlaceOnForm()
+{
+    if (!m_CenterOnForm || !parentWidget())
+        return;
+    SaveOrigin();
+    move(PlacedPosition());
+}
+
+// Every circle has its menu entry from the board's first showing on, in
+// the page's order, also one that the window is too small to show and so
+// never paints.
+void TBoardImage::PrepareMenuEntries()
+{
+    if (m_MenuEntriesPrepared)
+        return;
+    m_MenuEntriesPrepared = true;
+    for (QObject *child : children()) {
+        if (auto *highlight = qobject_cast<TBoardHighlight *>(child))
+            highlight->PrepareMenuEntry();
+    }
+}
+
 void TBoardImage::paintEvent(QPaintEvent *)
 {
-    if (!m_OriginSaved) {
-        m_OriginLeft = x();
-        m_OriginTop = y();
-        m_OriginSaved = true;
-        // Every circle has its menu entry from now on, in the page's order,
-        // also one that the window is too small to show and so never
-        // paints.
-        for (QObject *child : children()) {
-            if (auto *highlight = qobject_cast<TBoardHighlight *>(child))
-                highlight->PrepareMenuEntry();
-        }
-    }
+    SaveOrigin();
+    PrepareMenuEntries();
 
-    if (m_CenterOnForm && parentWidget()) {
-        const QPoint before = pos();
-        move(PlacedPosition());
-        // The paint in progress was clipped to where the control stood;
-        // the new place is painted by the next pass of the event loop.
-        if (pos() != before)
-            QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    }
+    // A change of the window's outer size that none of the events followed
+    // told of (a frame the manager announced without one) is caught here.
+    const QPoint before = pos();
+    PlaceOnForm();
+    // The paint in progress was clipped to where the control stood; the new
+    // place is painted by the next pass of the event loop.
+    if (pos() != before)
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
 
     QScopedValueRollback paintInProgress(m_PaintInProgress, true);
     QPainter painter(this);

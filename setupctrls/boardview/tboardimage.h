@@ -17,8 +17,9 @@
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
-// its children. Centres itself on its window at every paint and remembers
-// where it stood at the first one, so that popups can follow it.
+// its children. Centres itself on its window whenever the window or what
+// holds the board changes size, and remembers where it stood before it
+// first did, so that popups can follow it.
 class TBoardImage : public QWidget
 {
     Q_OBJECT
@@ -88,9 +89,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void FollowAncestors();
+    void SaveOrigin();
+    void PlaceOnForm();
+    void PrepareMenuEntries();
     void PictureUpdated();
     void DrawPicture(QPainter &painter, qreal ratio) const;
     const QImage &ScaledPicture(qreal ratio) const;
@@ -108,6 +114,7 @@ private:
     QPointer<QMenuBar> m_Menu;
     bool m_CenterOnForm = true;
     bool m_OriginSaved = false;
+    bool m_MenuEntriesPrepared = false;
     QPointer<TBoardHighlight> m_First;
     int m_OriginLeft = 0;
     int m_OriginTop = 0;
