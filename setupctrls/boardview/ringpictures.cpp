@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,11 +168,15 @@ std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control,
 }
 
 void RingPictures::Prepare(const QWidget *control, const std::optional<BoardBackground> &board,
-                           const RingLook &look)
+                           const RingLook &look, std::optional<QImage> idle)
 {
     const std::function<QImage()> beneath = PictureBeneath(control, board);
-    m_Idle = beneath();
-    ShadeRing(m_Idle, look.color, look.idleStrength, false);
+    if (idle) {
+        m_Idle = std::move(*idle);
+    } else {
+        m_Idle = beneath();
+        ShadeRing(m_Idle, look.color, look.idleStrength, false);
+    }
     m_DeferredActive = DeferredPicture{ beneath, look.color, look.activeStrength, true };
     m_DeferredHot = DeferredPicture{ beneath, look.color, look.hotStrength, false };
 }

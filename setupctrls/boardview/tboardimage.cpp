@@ -6,6 +6,7 @@
 #include "activatefirstevent.h"
 #include "clientarea.h"
 #include "jpegloader.h"
+#include "ringsahead.h"
 #include "tboardhighlight.h"
 #include "windowframe.h"
 #include "windowplacement.h"
@@ -218,6 +219,28 @@ BoardBackground TBoardImage::Snapshot() const
     if (m_PictureSize.isEmpty() || target.isEmpty())
         return BoardBackground(QImage(), QPoint(), fill, ratio);
     return BoardBackground(ScaledPicture(ratio), target.topLeft(), fill, ratio);
+}
+
+std::function<void(const QImage &)> TBoardImage::ShadeRingsAhead()
+{
+    QList<RingsAhead::Ring> rings;
+    for (QObject *child : children()) {
+        if (const auto *highlight = qobject_cast<TBoardHighlight *>(child)) {
+            rings.append({ highlight->geometry(),
+                           { highlight->RingColor(), highlight->IdleStrength(), highlight->ActiveStrength(),
+                             highlight->HotStrength() } });
+        }
+    }
+    m_RingsAhead = std::make_shared<RingsAhead>(PictureRect().topLeft(), palette().color(QPalette::Button),
+                                                devicePixelRatioF(), std::move(rings));
+    // The job keeps the pictures alive on its thread even if the board goes first.
+    return [rings = m_RingsAhead](const QImage &scaled) { rings->Shade(scaled); };
+}
+
+std::optional<QImage> TBoardImage::TakeRingAhead(const BoardBackground &beneath, const QRect &area,
+                                                 const RingLook &look) const
+{
+    return m_RingsAhead ? m_RingsAhead->Take(beneath, area, look) : std::nullopt;
 }
 
 // Runs the first highlight through what pointing at it, clicking it and

@@ -5,6 +5,7 @@
 #define TBOARDIMAGE_H
 
 #include "boardbackground.h"
+#include "ringpictures.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -12,8 +13,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 // Named both ways: the board image activates its first highlight, which reads its board image.
+class RingsAhead;
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
@@ -87,6 +91,14 @@ public:
     // What Background gives now, kept to be rendered later.
     BoardBackground Snapshot() const;
 
+    // Has the idle pictures of the circles as they stand now shaded by the
+    // returned job, on whatever thread is first to have the photograph as
+    // it is going to be drawn, scaled already; a circle takes its picture
+    // at its first paint where that is still what lies beneath it.
+    std::function<void(const QImage &scaled)> ShadeRingsAhead();
+    std::optional<QImage> TakeRingAhead(const BoardBackground &beneath, const QRect &area,
+                                        const RingLook &look) const;
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,6 +137,7 @@ private:
     // identical pixels.
     mutable QImage m_ScaledPicture;
     mutable std::function<QImage()> m_PendingScaledPicture;
+    std::shared_ptr<RingsAhead> m_RingsAhead;
 };
 
 #endif
