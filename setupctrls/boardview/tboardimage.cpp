@@ -243,9 +243,6 @@ std::optional<QImage> TBoardImage::TakeRingAhead(const BoardBackground &beneath,
     return m_RingsAhead ? m_RingsAhead->Take(beneath, area, look) : std::nullopt;
 }
 
-// Runs the first highlight through what pointing at it, clicking it and
-// moving away does, which leaves its popup open and pinned. WParam 1 makes
-// the pointer notifications count as relayed.
 bool TBoardImage::event(QEvent *event)
 {
     switch (event->type()) {
@@ -265,6 +262,9 @@ bool TBoardImage::event(QEvent *event)
     }
     if (event->type() != ActivateFirstEvent::WM_ACTIVATEFIRST)
         return QWidget::event(event);
+    // Runs the first highlight through what pointing at it, clicking it and
+    // moving away does, which leaves its popup open and pinned. WParam 1
+    // makes the pointer notifications count as relayed.
     if (m_First)
         m_First->PointClickAndLeave(static_cast<ActivateFirstEvent *>(event)->WParam == 1);
     return true;

@@ -16,8 +16,8 @@
 #include <memory>
 #include <optional>
 
-// Named both ways: the board image activates its first highlight, which reads its board image.
 class RingsAhead;
+// Named both ways: the board image activates its first highlight, which reads its board image.
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
