@@ -127,7 +127,13 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     headingFont.setPointSize(12);
     headingFont.setBold(true);
     HelpLabel->setFont(headingFont);
-    HelpLabel->setGeometry(0, 0, width(), HelpLabel->sizeHint().height());
+    // The heading's height is worked out as the window opens: it takes the
+    // heading's font, and the program's first use of a font searches the
+    // desktop's fonts at some cost, which the start-up need not bear for a
+    // window that opens later. The window is fitted to its controls all the
+    // same, since the heading starts at its top-left corner at any height
+    // and one line of it ends far above the text box's bottom.
+    HelpLabel->setGeometry(0, 0, width(), 0);
     AnchorRules::Set(HelpLabel, akLeft | akTop | akRight);
 
     HelpRich = new QTextEdit(this);
@@ -173,6 +179,8 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
 void THelpForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        if (HelpLabel->height() == 0)
+            HelpLabel->resize(HelpLabel->width(), HelpLabel->sizeHint().height());
         WindowFrame::Watch(this);
         CentreOnMainForm();
     }
