@@ -172,6 +172,9 @@ void loadBoardImage(TMainForm &form)
         highlight->SetHighlightType(data.type);
         highlight->SetTitle(QString::fromUtf8(data.title));
     }
+    // The circles' idle pictures are shaded on the photograph's own thread
+    // as soon as it is decoded, while this one builds and shows the window.
+    BoardPhotograph::WhileDecoding(board->ShadeRingsAhead());
 }
 
 void loadControl(TRadioPanel *parent, const ControlData &data)

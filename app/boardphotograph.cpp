@@ -24,7 +24,17 @@ BoardPhotograph::BoardPhotograph()
     // Qt takes the first thread that asks it about threads for its main
     // thread; that must be this one, not the decoder.
     QThread::currentThread();
-    m_Thread = std::jthread([this] { m_Scaled = DecodeScaled(); });
+    m_Thread = std::jthread([this] {
+        m_Scaled = DecodeScaled();
+        std::vector<std::function<void(const QImage &)>> jobs;
+        {
+            const std::lock_guard lock(m_JobsMutex);
+            m_Decoded = true;
+            jobs.swap(m_Jobs);
+        }
+        for (const auto &job : jobs)
+            job(m_Scaled);
+    });
     started = this;
 }
 
@@ -48,6 +58,17 @@ QImage BoardPhotograph::TakeScaled()
     started->m_Thread.join();
     started->m_Taken = true;
     return std::move(started->m_Scaled);
+}
+
+bool BoardPhotograph::WhileDecoding(std::function<void(const QImage &)> job)
+{
+    if (!started)
+        return false;
+    const std::lock_guard lock(started->m_JobsMutex);
+    if (started->m_Decoded)
+        return false;
+    started->m_Jobs.push_back(std::move(job));
+    return true;
 }
 
 // Scaled exactly as the board image would scale the decoded pixels at a

@@ -7,7 +7,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 // The photograph of the card for the board image: its JPEG data, and its
 // pixels scaled to the size the board page shows them at. Decoding the
@@ -31,12 +34,20 @@ public:
     // The started decoding's pixels the first time after a start, waiting
     // for them if need be; freshly decoded ones otherwise.
     static QImage TakeScaled();
+    // Has the decoding thread run the job with the scaled pixels as soon as
+    // it has them, before they are taken: work that needs the photograph is
+    // done there while the user-interface thread is busy with the window.
+    // False, and the job dropped, where no decoding is under way any more.
+    static bool WhileDecoding(std::function<void(const QImage &scaled)> job);
 
 private:
     static QImage DecodeScaled();
 
     QImage m_Scaled;
     bool m_Taken = false;
+    std::mutex m_JobsMutex;
+    bool m_Decoded = false;
+    std::vector<std::function<void(const QImage &)>> m_Jobs;
     std::jthread m_Thread;
 };
 

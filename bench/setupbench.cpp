@@ -123,9 +123,11 @@ int main(int argc, char *argv[])
         start.display.clear();
         start.minimalProgram.clear();
         start.oneProcessor = true;
+        // Without a second core the program gains nothing from its threads,
+        // so this shows the whole of its work beside the floor's.
         Figure oneProcessor = MeasureStart(start).finalFrame;
         oneProcessor.name = QStringLiteral("start to final frame on one core, offscreen");
-        oneProcessor.target = Figure::ReportOnly;
+        oneProcessor.limit = 1.05;
 
         figures << offscreen.finalFrame;
         if (underX)

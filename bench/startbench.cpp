@@ -87,7 +87,7 @@ StartFigures MeasureStart(const StartSetup &setup)
     figures.instructions = Compared(QStringLiteral("start to instructions window painted, %1").arg(setup.label),
                                     settings.instructions, floor.instructions, Figure::AtMostTimesFloor, 1.0, ms);
     figures.processor = Compared(QStringLiteral("CPU time to final frame, %1").arg(setup.label), settings.processor,
-                                 floor.processor, Figure::AtMostTimesFloor, 1.1, ms);
+                                 floor.processor, Figure::AtMostTimesFloor, 1.05, ms);
     figures.memory = Compared(QStringLiteral("peak resident memory, %1").arg(setup.label), settings.peakMiB,
                               floor.peakMiB, Figure::AtMostAboveFloor, 4, QStringLiteral("MiB"));
     if (!setup.minimalProgram.isEmpty()) {

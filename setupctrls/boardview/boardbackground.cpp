@@ -27,3 +27,9 @@ QImage BoardBackground::Render(const QRect &area) const
     }
     return background;
 }
+
+bool BoardBackground::SameAs(const BoardBackground &other) const
+{
+    return m_Picture.cacheKey() == other.m_Picture.cacheKey() && m_PictureAt == other.m_PictureAt
+            && m_Fill == other.m_Fill && m_Ratio == other.m_Ratio;
+}

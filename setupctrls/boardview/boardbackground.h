@@ -24,6 +24,10 @@ public:
     // screen shows there.
     QImage Render(const QRect &area) const;
 
+    // Renders what the other renders: the same photograph (not merely equal
+    // pixels), at the same place, over the same fill and pixel ratio.
+    bool SameAs(const BoardBackground &other) const;
+
 private:
     QImage m_Picture;
     QPoint m_PictureAt;

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,33 +111,75 @@ void RingPictures::ShadeRing(QImage &bitmap, const QColor &color, float strength
     const MixTable innerGreen(green, innerWeight);
     const MixTable innerBlue(blue, innerWeight);
 
+    // Along a row d falls to its least at the column where u is nearest 0
+    // and rises after it (u grows with x and rounding keeps the order), so
+    // the ellipse and the inner disc are each one run of columns there. The
+    // runs are found by bisection with the very comparisons a pixel-by-pixel
+    // scan would make, and only the ring between them is worked out pixel
+    // by pixel.
+    const int centre = int(std::min_element(uSquared.cbegin(), uSquared.cend()) - uSquared.cbegin());
+    const auto inEllipse = [](float d) { return d < 1.0f; };
+    const auto inDisc = [](float d) { return d < DiscRadiusSquared; };
+
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
         const float v = float(double(y) * sy - 1.0);
         const double vSquared = double(v) * v;
-        for (int x = 0; x < width; ++x) {
-            const float d = float(uSquared[x] + vSquared);
-            if (d >= 1.0f)
-                continue;
-            QRgb background = line[x];
-            if (d < DiscRadiusSquared) {
-                line[x] = qRgb(innerRed.mixed[qRed(background)], innerGreen.mixed[qGreen(background)],
-                               innerBlue.mixed[qBlue(background)]);
-                continue;
+        const auto distance = [&](int x) { return float(uSquared[x] + vSquared); };
+        // The first column of [0, centre] and the end of the run from centre
+        // on where inside holds; inside must hold at centre.
+        const auto runOf = [&](auto inside) {
+            int low = 0;
+            int high = centre;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (inside(distance(middle)))
+                    high = middle;
+                else
+                    low = middle + 1;
             }
-            const float r = float(std::sqrt(double(d)));
-            float w = float(1.0 - RingFalloff * std::fabs(double(r) - RingRadius));
-            if (whiteCore) {
-                w = float(2.0 * w);
-                if (w > 1.0f) {
-                    background = qRgb(255, 255, 255);
-                    w = float(2.0 - w);
-                }
+            const int begin = low;
+            low = centre + 1;
+            high = width;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (inside(distance(middle)))
+                    low = middle + 1;
+                else
+                    high = middle;
             }
-            w = float(double(w) * strength);
-            line[x] = qRgb(Mix(qRed(background), red, w), Mix(qGreen(background), green, w),
-                           Mix(qBlue(background), blue, w));
+            return std::pair(begin, low);
+        };
+
+        if (!inEllipse(distance(centre)))
+            continue;
+        const auto [ringBegin, ringEnd] = runOf(inEllipse);
+        const auto [discBegin, discEnd] = inDisc(distance(centre)) ? runOf(inDisc) : std::pair(ringEnd, ringEnd);
+
+        for (int x = discBegin; x < discEnd; ++x) {
+            const QRgb background = line[x];
+            line[x] = qRgb(innerRed.mixed[qRed(background)], innerGreen.mixed[qGreen(background)],
+                           innerBlue.mixed[qBlue(background)]);
         }
+        const auto shadeRing = [&](int begin, int end) {
+            for (int x = begin; x < end; ++x) {
+                QRgb background = line[x];
+                const float r = float(std::sqrt(double(distance(x))));
+                float w = float(1.0 - RingFalloff * std::fabs(double(r) - RingRadius));
+                if (whiteCore) {
+                    w = float(2.0 * w);
+                    if (w > 1.0f) {
+                        background = qRgb(255, 255, 255);
+                        w = float(2.0 - w);
+                    }
+                }
+                w = float(double(w) * strength);
+                line[x] = qRgb(Mix(qRed(background), red, w), Mix(qGreen(background), green, w),
+                               Mix(qBlue(background), blue, w));
+            }
+        };
+        shadeRing(ringBegin, discBegin);
+        shadeRing(discEnd, ringEnd);
     }
 }
 
@@ -167,11 +211,15 @@ std::function<QImage()> RingPictures::PictureBeneath(const QWidget *control,
 }
 
 void RingPictures::Prepare(const QWidget *control, const std::optional<BoardBackground> &board,
-                           const RingLook &look)
+                           const RingLook &look, std::optional<QImage> idle)
 {
     const std::function<QImage()> beneath = PictureBeneath(control, board);
-    m_Idle = beneath();
-    ShadeRing(m_Idle, look.color, look.idleStrength, false);
+    if (idle) {
+        m_Idle = std::move(*idle);
+    } else {
+        m_Idle = beneath();
+        ShadeRing(m_Idle, look.color, look.idleStrength, false);
+    }
     m_DeferredActive = DeferredPicture{ beneath, look.color, look.activeStrength, true };
     m_DeferredHot = DeferredPicture{ beneath, look.color, look.hotStrength, false };
 }

@@ -22,6 +22,8 @@ struct RingLook
     float idleStrength = 0;
     float activeStrength = 0;
     float hotStrength = 0;
+
+    bool operator==(const RingLook &) const = default;
 };
 
 // The three pictures a highlight paints: the ring shaded over what lies
@@ -42,7 +44,9 @@ public:
     // Shades the idle picture from what lies beneath the control now, with
     // the look given, and keeps what the other two are shaded from. The
     // board is what the control's parent paints when it is a board image.
-    void Prepare(const QWidget *control, const std::optional<BoardBackground> &board, const RingLook &look);
+    // An idle picture already shaded from exactly that is taken as it is.
+    void Prepare(const QWidget *control, const std::optional<BoardBackground> &board, const RingLook &look,
+                 std::optional<QImage> idle = std::nullopt);
 
     const QImage &Idle() const { return m_Idle; }
     const QImage &Active() const { return Shaded(m_Active, m_DeferredActive); }

@@ -151,7 +151,12 @@ void TBoardHighlight::BuildPictures()
 void TBoardHighlight::PreparePictures()
 {
     const TBoardImage *board = BoardImage();
-    m_Pictures.Prepare(this, board ? std::optional(board->Snapshot()) : std::nullopt, m_Look);
+    if (!board) {
+        m_Pictures.Prepare(this, std::nullopt, m_Look);
+        return;
+    }
+    const BoardBackground beneath = board->Snapshot();
+    m_Pictures.Prepare(this, beneath, m_Look, board->TakeRingAhead(beneath, geometry(), m_Look));
 }
 
 void TBoardHighlight::PrepareMenuEntry()

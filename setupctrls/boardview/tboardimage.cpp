@@ -6,7 +6,9 @@
 #include "activatefirstevent.h"
 #include "clientarea.h"
 #include "jpegloader.h"
+#include "ringsahead.h"
 #include "tboardhighlight.h"
+#include "windowframe.h"
 #include "windowplacement.h"
 
 #include <QPainter>
@@ -24,6 +26,7 @@ TBoardImage::TBoardImage(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     resize(105, 105);
     SetStretch(false);
+    FollowAncestors();
 }
 
 QImage TBoardImage::Picture() const
@@ -218,41 +221,123 @@ BoardBackground TBoardImage::Snapshot() const
     return BoardBackground(ScaledPicture(ratio), target.topLeft(), fill, ratio);
 }
 
-// Runs the first highlight through what pointing at it, clicking it and
-// moving away does, which leaves its popup open and pinned. WParam 1 makes
-// the pointer notifications count as relayed.
+std::function<void(const QImage &)> TBoardImage::ShadeRingsAhead()
+{
+    QList<RingsAhead::Ring> rings;
+    for (QObject *child : children()) {
+        if (const auto *highlight = qobject_cast<TBoardHighlight *>(child)) {
+            rings.append({ highlight->geometry(),
+                           { highlight->RingColor(), highlight->IdleStrength(), highlight->ActiveStrength(),
+                             highlight->HotStrength() } });
+        }
+    }
+    m_RingsAhead = std::make_shared<RingsAhead>(PictureRect().topLeft(), palette().color(QPalette::Button),
+                                                devicePixelRatioF(), std::move(rings));
+    // The job keeps the pictures alive on its thread even if the board goes first.
+    return [rings = m_RingsAhead](const QImage &scaled) { rings->Shade(scaled); };
+}
+
+std::optional<QImage> TBoardImage::TakeRingAhead(const BoardBackground &beneath, const QRect &area,
+                                                 const RingLook &look) const
+{
+    return m_RingsAhead ? m_RingsAhead->Take(beneath, area, look) : std::nullopt;
+}
+
 bool TBoardImage::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        FollowAncestors();
+        break;
+    case QEvent::Show:
+        // The window and everything between it and the board exist by now,
+        // and their sizes are set: the board is placed, and its circles'
+        // menu entries made, before anything of it is painted.
+        FollowAncestors();
+        PlaceOnForm();
+        PrepareMenuEntries();
+        break;
+    default:
+        break;
+    }
     if (event->type() != ActivateFirstEvent::WM_ACTIVATEFIRST)
         return QWidget::event(event);
+    // Runs the first highlight through what pointing at it, clicking it and
+    // moving away does, which leaves its popup open and pinned. WParam 1
+    // makes the pointer notifications count as relayed.
     if (m_First)
         m_First->PointClickAndLeave(static_cast<ActivateFirstEvent *>(event)->WParam == 1);
     return true;
 }
 
+// The board is centred on its window's outer size, which changes with the
+// window, the frame its manager draws and, where the client area scrolls,
+// with whatever lies between; a resize of any of them places it anew, so
+// that it is painted only where it belongs.
+void TBoardImage::FollowAncestors()
+{
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        if (ancestor->isWindow())
+            break;
+    }
+}
+
+bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize || type == WindowFrame::ExtentsChange) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isAncestorOf(this))
+        PlaceOnForm();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Where the page put it, before it first places itself: the popups follow
+// the board from there.
+void TBoardImage::SaveOrigin()
+{
+    if (m_OriginSaved)
+        return;
+    m_OriginLeft = x();
+    m_OriginTop = y();
+    m_OriginSaved = true;
+}
+
+void TBoardImage::PlaceOnForm()
+{
+    if (!m_CenterOnForm || !parentWidget())
+        return;
+    SaveOrigin();
+    move(PlacedPosition());
+}
+
+// Every circle has its menu entry from the board's first showing on, in
+// the page's order, also one that the window is too small to show and so
+// never paints.
+void TBoardImage::PrepareMenuEntries()
+{
+    if (m_MenuEntriesPrepared)
+        return;
+    m_MenuEntriesPrepared = true;
+    for (QObject *child : children()) {
+        if (auto *highlight = qobject_cast<TBoardHighlight *>(child))
+            highlight->PrepareMenuEntry();
+    }
+}
+
 void TBoardImage::paintEvent(QPaintEvent *)
 {
-    if (!m_OriginSaved) {
-        m_OriginLeft = x();
-        m_OriginTop = y();
-        m_OriginSaved = true;
-        // Every circle has its menu entry from now on, in the page's order,
-        // also one that the window is too small to show and so never
-        // paints.
-        for (QObject *child : children()) {
-            if (auto *highlight = qobject_cast<TBoardHighlight *>(child))
-                highlight->PrepareMenuEntry();
-        }
-    }
+    SaveOrigin();
+    PrepareMenuEntries();
 
-    if (m_CenterOnForm && parentWidget()) {
-        const QPoint before = pos();
-        move(PlacedPosition());
-        // The paint in progress was clipped to where the control stood;
-        // the new place is painted by the next pass of the event loop.
-        if (pos() != before)
-            QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    }
+    // A change of the window's outer size that none of the events followed
+    // told of (a frame the manager announced without one) is caught here.
+    const QPoint before = pos();
+    PlaceOnForm();
+    // The paint in progress was clipped to where the control stood; the new
+    // place is painted by the next pass of the event loop.
+    if (pos() != before)
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
 
     QScopedValueRollback paintInProgress(m_PaintInProgress, true);
     QPainter painter(this);

@@ -5,6 +5,7 @@
 #define TBOARDIMAGE_H
 
 #include "boardbackground.h"
+#include "ringpictures.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -12,13 +13,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
+class RingsAhead;
 // Named both ways: the board image activates its first highlight, which reads its board image.
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
-// its children. Centres itself on its window at every paint and remembers
-// where it stood at the first one, so that popups can follow it.
+// its children. Centres itself on its window whenever the window or what
+// holds the board changes size, and remembers where it stood before it
+// first did, so that popups can follow it.
 class TBoardImage : public QWidget
 {
     Q_OBJECT
@@ -86,11 +91,24 @@ public:
     // What Background gives now, kept to be rendered later.
     BoardBackground Snapshot() const;
 
+    // Has the idle pictures of the circles as they stand now shaded by the
+    // returned job, on whatever thread is first to have the photograph as
+    // it is going to be drawn, scaled already; a circle takes its picture
+    // at its first paint where that is still what lies beneath it.
+    std::function<void(const QImage &scaled)> ShadeRingsAhead();
+    std::optional<QImage> TakeRingAhead(const BoardBackground &beneath, const QRect &area,
+                                        const RingLook &look) const;
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void FollowAncestors();
+    void SaveOrigin();
+    void PlaceOnForm();
+    void PrepareMenuEntries();
     void PictureUpdated();
     void DrawPicture(QPainter &painter, qreal ratio) const;
     const QImage &ScaledPicture(qreal ratio) const;
@@ -108,6 +126,7 @@ private:
     QPointer<QMenuBar> m_Menu;
     bool m_CenterOnForm = true;
     bool m_OriginSaved = false;
+    bool m_MenuEntriesPrepared = false;
     QPointer<TBoardHighlight> m_First;
     int m_OriginLeft = 0;
     int m_OriginTop = 0;
@@ -118,6 +137,7 @@ private:
     // identical pixels.
     mutable QImage m_ScaledPicture;
     mutable std::function<QImage()> m_PendingScaledPicture;
+    std::shared_ptr<RingsAhead> m_RingsAhead;
 };
 
 #endif

@@ -25,13 +25,17 @@ TApplication::TIdleEvent &idleHandler()
     return handler;
 }
 
-// Idle work waits until the main window is on the screen and has had its
-// first paint: the supporter's build reads the window and the menu bar, and
-// the user should see the window before anything else happens.
+// Idle work waits until the main window has been shown: the supporter's
+// build reads the window and its menu bar. It need not wait for the window
+// to be painted. The first time the loop comes round after the showing,
+// all that the first paint still waits for is the window system and the
+// photograph, which is being decoded on a thread of its own; work done
+// then fills that wait, and what it adds to the window (the supporter's
+// title) is painted in the same pass as the rest instead of in one more.
 bool mainFormShown()
 {
     const QMainWindow *form = mainForm();
-    return form && form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
+    return form && form->isVisible();
 }
 
 void raiseIdle()

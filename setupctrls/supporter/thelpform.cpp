@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,9 @@ QByteArray rtfText(const QString &text)
     }
     return result;
 }
+
+// Posted to the window once the main window is on the screen.
+const QEvent::Type WatchFrameEvent = QEvent::Type(QEvent::registerEventType());
 
 // The screen the laid-out size is meant for, 800 wide at 16:9: on a larger one the window grows by as much.
 constexpr double LaidOutScreenWidth = 800.0;
@@ -127,7 +131,13 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     headingFont.setPointSize(12);
     headingFont.setBold(true);
     HelpLabel->setFont(headingFont);
-    HelpLabel->setGeometry(0, 0, width(), HelpLabel->sizeHint().height());
+    // The heading's height is worked out as the window opens: it takes the
+    // heading's font, and the program's first use of a font searches the
+    // desktop's fonts at some cost, which the start-up need not bear for a
+    // window that opens later. The window is fitted to its controls all the
+    // same, since the heading starts at its top-left corner at any height
+    // and one line of it ends far above the text box's bottom.
+    HelpLabel->setGeometry(0, 0, width(), 0);
     AnchorRules::Set(HelpLabel, akLeft | akTop | akRight);
 
     HelpRich = new QTextEdit(this);
@@ -166,13 +176,43 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     resize(scaledClientSize(size()));
 
     // Centred by its frame when it opens, a moment from now: the manager
-    // is asked for that frame now, so that its answer is there by then.
-    WindowFrame::Watch(this);
+    // is asked for that frame well before, so that its answer is there by
+    // then. Asking makes the window's native window, which with its first
+    // configuration and the layout of the text that follows takes a while;
+    // that waits until the main window has been painted, and the work that
+    // its painting left waiting is done.
+    const QMainWindow *mainForm = TApplication::MainForm();
+    QWindow *mainWindow = mainForm ? mainForm->windowHandle() : nullptr;
+    if (mainWindow && !mainWindow->isExposed())
+        mainWindow->installEventFilter(this);
+    else
+        WindowFrame::Watch(this);
+}
+
+bool THelpForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(WatchFrameEvent), Qt::LowEventPriority);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool THelpForm::event(QEvent *event)
+{
+    if (event->type() != WatchFrameEvent)
+        return QWidget::event(event);
+    // Opened already, it has asked as it opened.
+    if (!isVisible())
+        WindowFrame::Watch(this);
+    return true;
 }
 
 void THelpForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        if (HelpLabel->height() == 0)
+            HelpLabel->resize(HelpLabel->width(), HelpLabel->sizeHint().height());
         WindowFrame::Watch(this);
         CentreOnMainForm();
     }

@@ -25,6 +25,21 @@ protected:
     }
 };
 
+// Notes where it stood at each of its paints.
+class PlacedBoardImage : public TBoardImage
+{
+public:
+    using TBoardImage::TBoardImage;
+    QList<QPoint> paintedAt;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        paintedAt << pos();
+        TBoardImage::paintEvent(event);
+    }
+};
+
 QByteArray photographData()
 {
     QFile file(QStringLiteral(":/board.jpg"));
@@ -103,12 +118,16 @@ void tst_TBoardImage::centresOnParentOuterSize()
 
     QWidget form;
     form.resize(parentSize);
-    auto *board = new TBoardImage(&form);
+    auto *board = new PlacedBoardImage(&form);
     board->SetAutoSize(false);
     board->setGeometry(QRect(QPoint(142, 2), boardSize));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(board->pos(), expected);
+    // Placed before it is painted, so that nothing of it is ever painted
+    // anywhere else.
+    QTRY_VERIFY(!board->paintedAt.isEmpty());
+    QCOMPARE(board->paintedAt.first(), expected);
 }
 
 void tst_TBoardImage::originIsTheFirstPaintPosition()

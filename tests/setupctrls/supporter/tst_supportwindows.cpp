@@ -265,6 +265,7 @@ void tst_SupportWindows::helpFormLayout()
     QCOMPARE(form->HelpLabel->text(), QStringLiteral("How to use this program"));
     QCOMPARE(form->HelpLabel->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(form->HelpLabel->width(), client.width());
+    QCOMPARE(form->HelpLabel->height(), form->HelpLabel->sizeHint().height());
     QCOMPARE(form->HelpLabel->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(form->HelpLabel->font().pointSize(), 12);
     QVERIFY(form->HelpLabel->font().bold());
