@@ -41,6 +41,15 @@ done
 [ "$painted" = 1 ] || { echo "FAIL: the board is not painted at the screen centre (pixel $pixel)"; exit 1; }
 echo "board painted after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 
+# The main window is one X window: its menu bar and client area are drawn
+# into it, not made windows of their own (which each cost the server and
+# the program a map, an expose and a flush), also once the instructions
+# window, whose frame the program asks the manager about, is open.
+xvfb_wait_window "Instructions for Settings utility" >/dev/null \
+    || { echo "FAIL: the instructions window did not open"; exit 1; }
+children=$(xwininfo -children -id "$window" | awk '/^ +0x/ {print $1}' | wc -l)
+[ "$children" -eq 0 ] || { echo "FAIL: the main window has $children X windows of its own inside it"; exit 1; }
+
 wmctrl -i -c "$window"
 status=0
 wait "$app_pid" || status=$?
