@@ -43,6 +43,15 @@ xprop -id "$pull" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_UTILITY' 
     || xvfb_fail "the popup is of type $(xprop -id "$pull" _NET_WM_WINDOW_TYPE)"
 in_state "$pull" ABOVE || xvfb_fail "the popup is not kept above: $(xprop -id "$pull" _NET_WM_STATE)"
 in_state "$pull" SKIP_TASKBAR || xvfb_fail "the popup does not ask to stay off the taskbar"
+# A close box alone: the popup's Motif hints offer moving, resizing and
+# closing only. openbox takes the title, border and handle from those hints
+# but never lets them take a button away, and offers to minimize and
+# maximize any window it frames; no hint of the program's changes that.
+if [ "$manager" != openbox ]; then
+    for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+        ! offers "$pull" "$action" || xvfb_fail "$manager offers to $action the popup"
+    done
+fi
 
 menu_command h t xvfb_window_shown "Technical Support" || xvfb_fail "Alt+H, T did not open Technical Support"
 tech=$(xvfb_window_titled "Technical Support")
