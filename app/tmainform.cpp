@@ -7,6 +7,7 @@
 #include "clientarea.h"
 #include "clientscroller.h"
 #include "keyboardgrab.h"
+#include "namedfont.h"
 #include "pointerbuttons.h"
 #include "rawpicture.h"
 #include "screenwatch.h"
@@ -41,9 +42,7 @@ TMainForm::TMainForm(QWidget *parent)
     // to the work area once its content is there, and opens maximized.
     WindowFrame::SetOuterGeometry(this, WindowPlacement::MainFormBounds);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setFont(NamedFont::sans(QStringLiteral("MS Sans Serif"), 8));
 
     auto *scroller = new ClientScroller(this);
     auto *client = new QWidget;

@@ -70,6 +70,7 @@ FloorMainWindow::FloorMainWindow(std::future<QImage> photograph)
     setWindowIcon(QIcon(QPixmap::fromImage(RawPicture::fromResource(QStringLiteral(":/setup.ico.raw")))));
     resize(873, 712);
     QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     setFont(font);
     AddMenus();
@@ -88,6 +89,7 @@ FloorMainWindow::FloorMainWindow(std::future<QImage> photograph)
     m_Title = new QLabel(QStringLiteral("QRV-PIN-40 Series Settings Program"), client);
     m_Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont titleFont(QStringLiteral("Tahoma"));
+    titleFont.setStyleHint(QFont::SansSerif);
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     m_Title->setFont(titleFont);

@@ -46,6 +46,7 @@ QWidget *Window(QWidget *owner, const QString &caption, const QSize &size)
                                           | Qt::WindowStaysOnTopHint);
     window->setWindowTitle(caption);
     QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     window->setFont(font);
     window->setBackgroundRole(QPalette::Base);
@@ -73,6 +74,7 @@ QWidget *FloorSupportWindows::Instructions(QWidget *owner)
     auto *heading = new QLabel(QStringLiteral("How to use this program"), window);
     heading->setAlignment(Qt::AlignHCenter);
     QFont headingFont(QStringLiteral("Verdana"));
+    headingFont.setStyleHint(QFont::SansSerif);
     headingFont.setPointSize(12);
     headingFont.setBold(true);
     heading->setFont(headingFont);

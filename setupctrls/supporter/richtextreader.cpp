@@ -4,6 +4,7 @@
 #include "richtextreader.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QStringDecoder>
@@ -70,6 +71,7 @@ enum class Word {
     SkippedDestination,
     CodePage,
     DefaultFont,
+    FontFamily,
     Binary,
     Paragraph,
     Character,
@@ -90,6 +92,9 @@ struct KnownWord
     std::string_view name;
     Word word;
     char16_t character = 0;
+    // The kind of face a font table entry names, for the face to fall back
+    // on where the named one is missing.
+    QFont::StyleHint family = QFont::AnyStyle;
 };
 
 constexpr KnownWord KnownWords[] = {
@@ -122,6 +127,11 @@ constexpr KnownWord KnownWords[] = {
     {"datastore", Word::SkippedDestination},
     {"ansicpg", Word::CodePage},
     {"deff", Word::DefaultFont},
+    {"froman", Word::FontFamily, 0, QFont::Serif},
+    {"fswiss", Word::FontFamily, 0, QFont::SansSerif},
+    {"fmodern", Word::FontFamily, 0, QFont::TypeWriter},
+    {"fscript", Word::FontFamily, 0, QFont::Cursive},
+    {"fdecor", Word::FontFamily, 0, QFont::Decorative},
     {"bin", Word::Binary},
     {"par", Word::Paragraph},
     {"line", Word::Character, 0x2028},
@@ -212,10 +222,16 @@ private:
     std::optional<QStringDecoder> m_decoder; // none: Windows-1252
     QString m_run;
 
-    QHash<int, QString> m_fonts;
+    struct TableFont
+    {
+        QString family;
+        QFont::StyleHint hint;
+    };
+    QHash<int, TableFont> m_fonts;
     int m_defaultFont = 0;
     int m_tableFont = 0;
     QString m_fontName;
+    QFont::StyleHint m_fontHint = QFont::AnyStyle;
 
     QList<QColor> m_colours;
     int m_red = 0;
@@ -404,6 +420,10 @@ void Reader::apply(const KnownWord &known, std::optional<int> parameter)
         flush();
         m_defaultFont = parameter.value_or(0);
         return;
+    case Word::FontFamily:
+        if (state.destination == Destination::FontTable)
+            m_fontHint = known.family;
+        return;
     case Word::Paragraph:
         endParagraph();
         return;
@@ -559,8 +579,9 @@ void Reader::commitFont()
 {
     const QString name = m_fontName.trimmed();
     if (!name.isEmpty())
-        m_fonts.insert(m_tableFont, name);
+        m_fonts.insert(m_tableFont, {name, m_fontHint});
     m_fontName.clear();
+    m_fontHint = QFont::AnyStyle;
 }
 
 void Reader::commitColour()
@@ -588,8 +609,10 @@ QTextCharFormat Reader::currentFormat() const
     if (state.colour >= 0 && state.colour < m_colours.size() && m_colours[state.colour].isValid())
         format.setForeground(m_colours[state.colour]);
     const auto font = m_fonts.constFind(state.font >= 0 ? state.font : m_defaultFont);
-    if (font != m_fonts.cend())
-        format.setFontFamilies({*font});
+    if (font != m_fonts.cend()) {
+        format.setFontFamilies({font->family});
+        format.setFontStyleHint(font->hint);
+    }
     return format;
 }
 

@@ -3,6 +3,8 @@
 
 #include "supportwindow.h"
 
+#include "namedfont.h"
+
 #include <QAbstractButton>
 #include <QShortcut>
 #include <QWidget>
@@ -32,9 +34,7 @@ void Prepare(QWidget *window, const QString &name, const QString &caption)
                            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->resize(PlainSize);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    window->setFont(font);
+    window->setFont(NamedFont::sans(QStringLiteral("MS Sans Serif"), 8));
     window->setBackgroundRole(QPalette::Base);
     window->setAutoFillBackground(true);
 }

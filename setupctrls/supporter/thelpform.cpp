@@ -6,6 +6,7 @@
 #include "activatefirstevent.h"
 #include "anchorrules.h"
 #include "clientarea.h"
+#include "namedfont.h"
 #include "richtextreader.h"
 #include "supportwindow.h"
 #include "tapplication.h"
@@ -127,10 +128,7 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     HelpLabel = new QLabel(QStringLiteral("How to use this program"), this);
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont headingFont(QStringLiteral("Verdana"));
-    headingFont.setPointSize(12);
-    headingFont.setBold(true);
-    HelpLabel->setFont(headingFont);
+    HelpLabel->setFont(NamedFont::sans(QStringLiteral("Verdana"), 12, QFont::Bold));
     // The heading's height is worked out as the window opens: it takes the
     // heading's font, and the program's first use of a font searches the
     // desktop's fonts at some cost, which the start-up need not bear for a

@@ -4,6 +4,7 @@
 #include "tpciform.h"
 
 #include "anchorrules.h"
+#include "namedfont.h"
 #include "supportwindow.h"
 
 #include <QPlainTextEdit>
@@ -18,10 +19,7 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
     PCIMemo = new QPlainTextEdit(this);
     PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
     PCIMemo->setGeometry(8, 8, 305, 89);
-    QFont listFont(QStringLiteral("Tahoma"));
-    listFont.setPointSize(10);
-    listFont.setBold(true);
-    PCIMemo->setFont(listFont);
+    PCIMemo->setFont(NamedFont::sans(QStringLiteral("Tahoma"), 10, QFont::Bold));
     PCIMemo->setReadOnly(true);
     PCIMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 

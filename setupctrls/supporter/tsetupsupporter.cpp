@@ -7,6 +7,7 @@
 #include "clientarea.h"
 #include "exceptionreporter.h"
 #include "llzubwdm.h"
+#include "namedfont.h"
 #include "supportwindow.h"
 #include "tapplication.h"
 #include "thelpform.h"
@@ -169,10 +170,7 @@ void TSetupSupporter::BuildWindows()
     m_HeaderLabel = new QLabel(client);
     m_HeaderLabel->setObjectName(QStringLiteral("HeaderLabel"));
     m_HeaderLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont titleFont(QStringLiteral("Tahoma"));
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    m_HeaderLabel->setFont(titleFont);
+    m_HeaderLabel->setFont(NamedFont::sans(QStringLiteral("Tahoma"), 18, QFont::Bold));
     QPalette black = m_HeaderLabel->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     m_HeaderLabel->setPalette(black);

@@ -137,6 +137,7 @@ void tst_BoardPage::mainWindow()
     QVERIFY(form->windowState() & Qt::WindowMaximized);
     QCOMPARE(form->ClientArea()->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(form->font().pointSize(), 8);
+    QCOMPARE(form->font().styleHint(), QFont::SansSerif);
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
     QCOMPARE(captions(form->File1->actions()), QStringList("&Exit"));

@@ -34,13 +34,15 @@ struct Look
     qreal pointSize;
     QColor colour; // invalid: no colour of its own
     QString family; // empty: none of its own
+    QFont::StyleHint hint = QFont::AnyStyle; // the face to fall back on
 };
 
 Look lookOf(const QTextCharFormat &format)
 {
     return {format.fontWeight() == QFont::Bold, format.fontPointSize(),
             format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(),
-            format.fontFamilies().toStringList().value(0)};
+            format.fontFamilies().toStringList().value(0),
+            format.hasProperty(QTextFormat::FontStyleHint) ? format.fontStyleHint() : QFont::AnyStyle};
 }
 
 QList<QTextFragment> fragments(const QTextDocument &document)
@@ -107,6 +109,7 @@ void tst_RichTextReader::instructionsText()
         QVERIFY2(actual.pointSize == expected.pointSize, qPrintable(text));
         QVERIFY2(actual.colour == expected.colour, qPrintable(text));
         QVERIFY2(actual.family == expected.family, qPrintable(text));
+        QVERIFY2(actual.hint == QFont::SansSerif, qPrintable(text));
         seen << text;
     }
     for (auto it = runs.cbegin(); it != runs.cend(); ++it)
@@ -129,6 +132,15 @@ void tst_RichTextReader::characterFormat_data()
     QTest::newRow("default font") << R"({\rtf1\deff1)" + tables + R"( x})" << Look{false, 12, {}, "Tahoma"};
     QTest::newRow("font table without entry groups")
         << QByteArray(R"({\rtf1{\fonttbl\f0 Arial;\f1 Courier New;}\f1 x})") << Look{false, 12, {}, "Courier New"};
+    // Where the named face is missing, the kind of face the table gives
+    // decides what is drawn instead.
+    const QByteArray kinds = R"({\fonttbl{\f0\froman Times;}{\f1\fswiss\fprq2 Arial;}{\f2\fmodern Courier;}{\f3\fnil Odd;}{\f4 Plain;}})";
+    QTest::newRow("roman face") << R"({\rtf1)" + kinds + R"(\f0 x})" << Look{false, 12, {}, "Times", QFont::Serif};
+    QTest::newRow("swiss face") << R"({\rtf1)" + kinds + R"(\f1 x})" << Look{false, 12, {}, "Arial", QFont::SansSerif};
+    QTest::newRow("modern face") << R"({\rtf1)" + kinds + R"(\f2 x})" << Look{false, 12, {}, "Courier", QFont::TypeWriter};
+    QTest::newRow("no kind of face") << R"({\rtf1)" + kinds + R"(\f3 x})" << Look{false, 12, {}, "Odd"};
+    QTest::newRow("kind not carried to the next entry")
+        << R"({\rtf1)" + kinds + R"(\f4 x})" << Look{false, 12, {}, "Plain"};
     QTest::newRow("bold and size") << QByteArray(R"({\rtf1\b\fs40 x})") << Look{true, 20, {}, {}};
     QTest::newRow("bold off") << QByteArray(R"({\rtf1\b a\b0 x})") << Look{false, 12, {}, {}};
     QTest::newRow("group restores")
@@ -158,6 +170,7 @@ void tst_RichTextReader::characterFormat()
     QCOMPARE(actual.pointSize, look.pointSize);
     QCOMPARE(actual.colour, look.colour);
     QCOMPARE(actual.family, look.family);
+    QCOMPARE(actual.hint, look.hint);
 }
 
 void tst_RichTextReader::malformedInput_data()

@@ -269,6 +269,7 @@ void tst_SupportWindows::helpFormLayout()
     QCOMPARE(form->HelpLabel->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(form->HelpLabel->font().pointSize(), 12);
     QVERIFY(form->HelpLabel->font().bold());
+    QCOMPARE(form->HelpLabel->font().styleHint(), QFont::SansSerif);
     QCOMPARE(form->HelpRich->geometry(), QRect(0, 24, client.width(), client.height() - 65));
     QVERIFY(form->HelpRich->verticalScrollBar()->maximum() > 0);
     QCOMPARE(form->HelpRich->verticalScrollBar()->value(), 0);
@@ -349,6 +350,7 @@ void tst_SupportWindows::pciFormLayout()
     QCOMPARE(form->PCIMemo->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(form->PCIMemo->font().pointSize(), 10);
     QVERIFY(form->PCIMemo->font().bold());
+    QCOMPARE(form->PCIMemo->font().styleHint(), QFont::SansSerif);
     QVERIFY(form->PCIMemo->isReadOnly());
 
     form->resize(405, 172);

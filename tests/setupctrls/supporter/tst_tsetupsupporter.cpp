@@ -260,6 +260,7 @@ void tst_TSetupSupporter::titles()
     QCOMPARE(header->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(header->font().pointSize(), 18);
     QVERIFY(header->font().bold());
+    QCOMPARE(header->font().styleHint(), QFont::SansSerif);
     QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(header->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(header->width(), m_MainForm->centralWidget()->width());
