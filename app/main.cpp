@@ -8,8 +8,18 @@
 #include "tapplication.h"
 #include "tmainform.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // Lets the installer tell that this copy runs, so that it never
+    // replaces or removes files in use; Windows releases it as the
+    // program ends, however it ends.
+    CreateMutexW(nullptr, FALSE, SETUP_RUNNING_MUTEX);
+#endif
     if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
         return 1;
     SetupApplication application(argc, argv);

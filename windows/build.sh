@@ -26,6 +26,7 @@ cmake -S . -B "$build_dir" -G Ninja \
 cmake --build "$build_dir" -j "$jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+running_mutex=$(sed -n 's/^SETUP_RUNNING_MUTEX:INTERNAL=//p' "$build_dir/CMakeCache.txt")
 name=qrv-pin-40-setup-$version-windows-x64
 folder=$build_dir/$name
 rm -rf "$folder" "$build_dir/$name.zip" "$build_dir/$name-setup.exe"
@@ -62,6 +63,7 @@ makensis -V2 -NOCD \
     -DFILES="$build_dir/installed-files.nsh" \
     -DICON="$PWD/resources/setup.ico" \
     -DLICENSE="$folder/LICENSE.txt" \
+    -DRUNNING_MUTEX="$running_mutex" \
     -DOUTFILE="$build_dir/$name-setup.exe" \
     windows/setup.nsi
 
