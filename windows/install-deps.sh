@@ -11,7 +11,7 @@ here="$(dirname "$0")"
 bash "$here/../scripts/install-deps.sh"
 bash "$here/../scripts/install-deps.sh" \
     g++-mingw-w64-x86-64-posix ninja-build dpkg-dev \
-    libwine-dev wine wine64 nsis zip unzip
+    libwine-dev wine wine64 nsis zip unzip fonts-wine
 
 # apt-get source needs a deb-src line for the suite the binaries come from.
 if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
 # SPDX-License-Identifier: MIT
 # nativeplatform.sh WINEPREFIX BUILD_DIR DLL_FOLDERS
-# The Qt Tests whose windows are placed by their frames, once more on
-# Qt's own Windows platform instead of the offscreen one: there the frame
-# is the platform's, known only once a window has its native window, and
-# a window placed before that goes by its client area alone.
+# The Qt Tests that depend on the platform's own windows and fonts, once
+# more on Qt's Windows platform instead of the offscreen one. There the
+# frame is the platform's, known only once a window has its native window,
+# and a window placed before that goes by its client area alone; and the
+# fonts are the ones Windows programs see under wine.
 set -euo pipefail
 prefix=$1
 build_dir=$2
@@ -19,4 +20,8 @@ run_test() { # PROGRAM FUNCTION
         xvfb_fail "$1 $2 failed on the Windows platform"
 }
 run_test tst_supportwindows helpFormCentredOverMainForm
+# The fonts as the platform finds them: wine's own (fonts-wine), with
+# Verdana missing as on a Windows without it.
+run_test tst_tsetupsupporter titleDrawnBold
+run_test tst_supportwindows firstLinesInTheTextBox
 echo "PASS"

@@ -95,6 +95,7 @@ private slots:
     void renderedFormats();
     void helpFormLayout();
     void helpFormCentredOverMainForm();
+    void firstLinesInTheTextBox();
     void techFormLayout();
     void pciFormLayout();
     void startButton_data();
@@ -301,6 +302,39 @@ void tst_SupportWindows::helpFormCentredOverMainForm()
     m_MainForm->move(main.topLeft() + QPoint(40, 30));
     form->show();
     QTRY_COMPARE(form->frameGeometry().topLeft(), own.topLeft() + QPoint(40, 30));
+}
+
+// The text box, as the window opens on a 1280 x 1024 screen, shows the
+// heading line and the first three lines of the body: it does not where a
+// missing family falls back to a face larger than the one named.
+void tst_SupportWindows::firstLinesInTheTextBox()
+{
+    if (QGuiApplication::primaryScreen()->geometry().height() < 1024)
+        QSKIP("the text box grows with the screen; it holds these lines from 1280 x 1024 up");
+    std::unique_ptr<THelpForm> form(makeHelpForm());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    const QTextDocument *document = form->HelpRich->document();
+    QTextBlock body = document->begin();
+    while (body.isValid() && !body.text().startsWith(QStringLiteral("This program will help")))
+        body = body.next();
+    QVERIFY(body.isValid());
+    // The third line of text from there, the paragraphs' blank lines not
+    // counted: on a wide screen the first paragraph takes only two.
+    qreal bottom = 0;
+    int lines = 0;
+    for (QTextBlock block = body; block.isValid() && lines < 3; block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount() && !block.text().isEmpty() && lines < 3; ++i, ++lines)
+            bottom = layout->position().y() + layout->lineAt(i).y() + layout->lineAt(i).height();
+    }
+    QCOMPARE(lines, 3);
+    const int shown = form->HelpRich->viewport()->height();
+    QVERIFY2(bottom <= shown,
+             qPrintable(QStringLiteral("the third line ends at %1 in a box %2 high, in %3")
+                            .arg(bottom).arg(shown)
+                            .arg(QFontInfo(body.begin().fragment().charFormat().font()).family())));
 }
 
 void tst_SupportWindows::techFormLayout()

@@ -108,6 +108,7 @@ private slots:
 
     void titles_data();
     void titles();
+    void titleDrawnBold();
     void cardsList_data();
     void cardsList();
     void unboundDriverMeansNoCards();
@@ -281,6 +282,48 @@ void tst_TSetupSupporter::titles()
     const int clientWidth = m_MainForm->centralWidget()->width();
     m_MainForm->resize(m_MainForm->width() + 100, m_MainForm->height());
     QCOMPARE(header->width(), clientWidth + 100);
+}
+
+namespace {
+
+// How much darker than nothing a picture is: its ink, whatever the
+// background it was drawn on.
+qint64 inkOf(const QImage &picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 ink = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            ink += qAlpha(row[x]) * (255 - qGray(row[x]));
+    }
+    return ink;
+}
+
+} // namespace
+
+// Bold as drawn, not only as asked for: a platform that finds the family
+// but not its bold face draws the title in the regular one.
+void tst_TSetupSupporter::titleDrawnBold()
+{
+    m_SetSup->BuildWindows();
+    QLabel *header = m_SetSup->HeaderLabel();
+    QVERIFY(header);
+
+    QLabel regular(header->text());
+    regular.setAlignment(header->alignment());
+    regular.setPalette(header->palette());
+    QFont regularFont = header->font();
+    regularFont.setBold(false);
+    regular.setFont(regularFont);
+    regular.resize(header->size());
+
+    const QFontInfo drawn(header->font());
+    const qint64 bold = inkOf(header->grab().toImage());
+    const qint64 plain = inkOf(regular.grab().toImage());
+    QVERIFY2(bold > plain * 5 / 4,
+             qPrintable(QStringLiteral("drawn in %1, weight %2: %3 of ink against %4 in the regular face")
+                            .arg(drawn.family()).arg(drawn.weight()).arg(bold).arg(plain)));
 }
 
 void tst_TSetupSupporter::cardsList_data()
