@@ -35,10 +35,14 @@ WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1 || true
 WINEPREFIX=$prefix wineserver --wait
 [ -f "$prefix/system.reg" ] || { echo "wine could not make its prefix in $prefix" >&2; exit 1; }
 WINEPREFIX=$prefix wineserver --persistent=120
-# The first program in a new prefix starts wine's own services, which
-# can hold it for a minute after it has finished: not a test's.
-windows/wine-run.sh "$prefix" "" cmd /c exit 0
 trap end_wine EXIT
+# The first Windows programs in a prefix start wine's own services, its
+# desktop and its font cache, which can hold them for many seconds: a
+# trivial program that opens a window and draws text, run to completion,
+# takes that on, so that no test pays for being first.
+"$windows_triple-gcc" -O2 -o "$build_dir/warmup.exe" windows/warmup.c -lgdi32 -luser32
+windows/wine-run.sh "$prefix" "" "$build_dir/warmup.exe" ||
+    { echo "wine could not run a trivial program in $prefix" >&2; exit 1; }
 echo "wine prefix ready in $((SECONDS - started)) s"
 
 started=$SECONDS
