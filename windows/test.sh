@@ -34,6 +34,10 @@ started=$SECONDS
 WINEPREFIX=$prefix wineboot --init >/dev/null 2>&1 || true
 WINEPREFIX=$prefix wineserver --wait
 [ -f "$prefix/system.reg" ] || { echo "wine could not make its prefix in $prefix" >&2; exit 1; }
+# Fonts as a Windows user has them: in the prefix's Fonts folder, where
+# Windows keeps them. wine looks for its own fonts (fonts-wine) in a
+# folder beside its build tree, not where Debian installs them.
+cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
 WINEPREFIX=$prefix wineserver --persistent=120
 trap end_wine EXIT
 # The first Windows programs in a prefix start wine's own services, its

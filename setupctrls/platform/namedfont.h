@@ -6,16 +6,22 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The windows name the sans-serif faces of a Windows desktop. Where a
 // family is missing (any other desktop, or a Windows without it), the
-// platform falls back to its default face, which is often a serif one:
-// labels then change their look and their line height, and fixed boxes
-// show less of their text. The style hint makes the fallback a sans face.
+// platform's own choice is often a serif face: labels then change their
+// look and their line height, and fixed boxes show less of their text.
+// So a named family comes with the faces to try before that (the closest
+// of Windows' own), and with a sans-serif style hint for the platform's
+// choice after them: on Windows that is Arial, then the first family of
+// all, which under wine is a serif one.
 class NamedFont
 {
 public:
     static QFont sans(const QString &family, int pointSize, QFont::Weight weight = QFont::Normal);
+    // The family, then the faces to try where it is missing.
+    static QStringList families(const QString &family);
 };
 
 #endif

@@ -3,6 +3,8 @@
 
 #include "richtextreader.h"
 
+#include "namedfont.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -610,7 +612,7 @@ QTextCharFormat Reader::currentFormat() const
         format.setForeground(m_colours[state.colour]);
     const auto font = m_fonts.constFind(state.font >= 0 ? state.font : m_defaultFont);
     if (font != m_fonts.cend()) {
-        format.setFontFamilies({font->family});
+        format.setFontFamilies(NamedFont::families(font->family));
         format.setFontStyleHint(font->hint);
     }
     return format;

@@ -10,6 +10,7 @@
 #include "ttechform.h"
 
 #include <QtTest>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -309,6 +310,8 @@ void tst_SupportWindows::helpFormCentredOverMainForm()
 // missing family falls back to a face larger than the one named.
 void tst_SupportWindows::firstLinesInTheTextBox()
 {
+    if (QFontDatabase::families().isEmpty())
+        QSKIP("no fonts on this platform (Qt's offscreen one on Windows brings none)");
     if (QGuiApplication::primaryScreen()->geometry().height() < 1024)
         QSKIP("the text box grows with the screen; it holds these lines from 1280 x 1024 up");
     std::unique_ptr<THelpForm> form(makeHelpForm());

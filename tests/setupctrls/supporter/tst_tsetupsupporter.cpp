@@ -12,7 +12,9 @@
 #include "ttechform.h"
 
 #include <QtTest>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QLibrary>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -286,6 +288,13 @@ void tst_TSetupSupporter::titles()
 
 namespace {
 
+// wine's system library has a call that Windows' has not.
+bool runsUnderWine()
+{
+    return QSysInfo::productType() == QStringLiteral("windows")
+           && QLibrary::resolve(QStringLiteral("ntdll"), "wine_get_version");
+}
+
 // How much darker than nothing a picture is: its ink, whatever the
 // background it was drawn on.
 qint64 inkOf(const QImage &picture)
@@ -306,6 +315,8 @@ qint64 inkOf(const QImage &picture)
 // but not its bold face draws the title in the regular one.
 void tst_TSetupSupporter::titleDrawnBold()
 {
+    if (QFontDatabase::families().isEmpty())
+        QSKIP("no fonts on this platform (Qt's offscreen one on Windows brings none)");
     m_SetSup->BuildWindows();
     QLabel *header = m_SetSup->HeaderLabel();
     QVERIFY(header);
@@ -319,8 +330,11 @@ void tst_TSetupSupporter::titleDrawnBold()
     regular.resize(header->size());
 
     const QFontInfo drawn(header->font());
+    QVERIFY2(drawn.weight() >= QFont::Bold, qPrintable(drawn.family()));
     const qint64 bold = inkOf(header->grab().toImage());
     const qint64 plain = inkOf(regular.grab().toImage());
+    if (runsUnderWine() && drawn.family() == QStringLiteral("Tahoma"))
+        QEXPECT_FAIL("", "wine's own Tahoma Bold (fonts-wine) has its regular face's outlines", Continue);
     QVERIFY2(bold > plain * 5 / 4,
              qPrintable(QStringLiteral("drawn in %1, weight %2: %3 of ink against %4 in the regular face")
                             .arg(drawn.family()).arg(drawn.weight()).arg(bold).arg(plain)));
