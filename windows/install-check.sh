@@ -59,8 +59,10 @@ start_from_menu() { # START_MENU_FOLDER
     app_pid=$!
     main=$(poll xvfb_window_titled Setup) || xvfb_fail "the installed program showed no window captioned Setup"
 }
+program_gone() { ! xvfb_window_shown Setup; }
 close_program() {
     wmctrl -i -c "$main"
+    poll program_gone || xvfb_fail "the installed program did not end from its close box"
     poll process_ended "$app_pid" || xvfb_fail "the installed program did not end from its close box"
 }
 expect_exit() { # CODE WHAT COMMAND...
@@ -75,7 +77,7 @@ expect_exit() { # CODE WHAT COMMAND...
 installer_windows() { xdotool search --onlyvisible --name "^$product *\$" 2>/dev/null; }
 installer_window_count() { [ "$(installer_windows | wc -l)" -eq "$1" ]; }
 # The message box standing over the installer's window.
-the_message() { installer_windows | grep -vx "$setup" | head -n1 | grep . || xvfb_fail "no message box over the installer"; }
+the_message() { installer_windows | grep -vx "$setup" | grep -m1 .; }
 # The whole screen: import can wait for ever on one of wine's windows.
 shot() { timeout 10 import -window root png:- 2>/dev/null | md5sum; }
 # Presses KEY in WINDOW and waits until the window shows something else:
@@ -153,7 +155,7 @@ xdotool windowactivate --sync "$setup" key Return # Install
 poll installer_window_count 2 || xvfb_fail "no message that the program is running"
 captions_right
 close_program
-message=$(the_message)
+message=$(poll the_message) || xvfb_fail "no message box over the installer"
 xdotool windowactivate --sync "$message" key Return # Retry
 finished() { [ "$(registry_value "$product_key" "Start Menu Folder")" = "QRV Tools" ]; }
 poll finished || xvfb_fail "the install did not go on after Retry"
@@ -165,8 +167,7 @@ poll process_ended "$setup_pid" || xvfb_fail "the installer did not end from its
 main=$(poll xvfb_window_titled Setup) || xvfb_fail "the Finish page's Run started no program"
 app_pid=""
 wmctrl -i -c "$main"
-gone() { ! xvfb_window_shown Setup; }
-poll gone || xvfb_fail "the program started from the Finish page did not end from its close box"
+poll program_gone || xvfb_fail "the program started from the Finish page did not end from its close box"
 [ -f "$programs/QRV Tools/$product.lnk" ] || xvfb_fail "no Start-menu entry in the folder chosen"
 [ ! -e "$programs/$product" ] || xvfb_fail "the earlier Start-menu folder is still there"
 echo "installed from the keyboard into the Start-menu folder QRV Tools, after closing the program"
@@ -181,12 +182,12 @@ run "$installer" /S || xvfb_fail "the silent upgrade failed"
 start_interactive "/D=$unwritable"
 xdotool windowactivate --sync "$setup" key Return # Folder: Next
 poll installer_window_count 2 || xvfb_fail "no message for a folder that cannot be written to"
-message=$(the_message)
+message=$(poll the_message) || xvfb_fail "no message box over the installer"
 xdotool windowactivate --sync "$message" key Return
 poll installer_window_count 1 || xvfb_fail "the message stayed"
 xdotool windowactivate --sync "$setup" key Escape # Cancel; then Yes
 poll installer_window_count 2 || xvfb_fail "Cancel did not ask to be sure"
-message=$(the_message)
+message=$(poll the_message) || xvfb_fail "no message box over the installer"
 xdotool windowactivate --sync "$message" key Return
 poll process_ended "$setup_pid" || xvfb_fail "the installer did not end when cancelled"
 expect_exit 2 "a silent install into a folder that cannot be written to" run "$installer" /S "/D=$unwritable"
