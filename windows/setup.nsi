@@ -21,13 +21,14 @@ Target amd64-unicode
 !define PUBLISHER "The QRV-PIN-40 Setup authors"
 !define PRODUCT_KEY "Software\${PRODUCT}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; Where the Start-menu folder chosen is remembered (">..." if declined).
+!define START_MENU_VALUE "Start Menu Folder"
 !include "${FILES}"
 
 ; The product's name already ends in "Setup": the captions and titles that
 ; would add the word again say the name alone.
 Name "${PRODUCT}"
 Caption "${PRODUCT}"
-UninstallCaption "${PRODUCT} Uninstall"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${PRODUCT_KEY}" "InstallDir"
@@ -58,11 +59,9 @@ Var InstalledStartMenuFolder
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckFolderLeave
 !insertmacro MUI_PAGE_DIRECTORY
 ; The page's "Do not create shortcuts" box is how a user declines them;
-; the choice, either one, is remembered for the next install.
+; the choice, either one, is remembered for the next install: read in
+; .onInit, written with the shortcuts.
 !define MUI_STARTMENUPAGE_DEFAULTFOLDER "${PRODUCT}"
-!define MUI_STARTMENUPAGE_REGISTRY_ROOT "HKLM"
-!define MUI_STARTMENUPAGE_REGISTRY_KEY "${PRODUCT_KEY}"
-!define MUI_STARTMENUPAGE_REGISTRY_VALUENAME "Start Menu Folder"
 !insertmacro MUI_PAGE_STARTMENU Application $StartMenuFolder
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TITLE "${PRODUCT} is installed"
@@ -146,7 +145,7 @@ FunctionEnd
 Function .onInit
     ; Read here rather than on the Start-menu page, which a silent install
     ; never shows.
-    ReadRegStr $InstalledStartMenuFolder HKLM "${PRODUCT_KEY}" "Start Menu Folder"
+    ReadRegStr $InstalledStartMenuFolder HKLM "${PRODUCT_KEY}" "${START_MENU_VALUE}"
     ; Installs that did not offer the choice put their shortcuts here.
     ReadRegStr $0 HKLM "${PRODUCT_KEY}" "InstallDir"
     ${If} $InstalledStartMenuFolder == ""
@@ -192,7 +191,7 @@ Section "Install"
     ${EndIf}
 
     WriteRegStr HKLM "${PRODUCT_KEY}" "InstallDir" "$INSTDIR"
-    WriteRegStr HKLM "${PRODUCT_KEY}" "Start Menu Folder" "$StartMenuFolder"
+    WriteRegStr HKLM "${PRODUCT_KEY}" "${START_MENU_VALUE}" "$StartMenuFolder"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -211,7 +210,7 @@ SectionEnd
 Section "Uninstall"
     Call un.WaitUntilClosed
     SetShellVarContext all
-    ReadRegStr $StartMenuFolder HKLM "${PRODUCT_KEY}" "Start Menu Folder"
+    ReadRegStr $StartMenuFolder HKLM "${PRODUCT_KEY}" "${START_MENU_VALUE}"
     StrCpy $0 $StartMenuFolder 1
     ${If} $StartMenuFolder != ""
     ${AndIf} $0 != ">"

@@ -28,8 +28,7 @@ QStringList NamedFont::families(const QString &family)
 
 QFont NamedFont::sans(const QString &family, int pointSize, QFont::Weight weight)
 {
-    QFont font(family, pointSize, weight);
-    font.setFamilies(families(family));
+    QFont font(families(family), pointSize, weight);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
