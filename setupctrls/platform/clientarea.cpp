@@ -57,11 +57,10 @@ QPoint ClientArea::Origin(const QWidget *window)
 
 namespace {
 
-// How far inside its frame the client area begins: the frame's left and top
-// as the manager has them now, and the window's own menu bar.
-QPoint Inset(QWidget *window)
+// How far inside its frame the client area begins: the frame's left and top,
+// and the window's own menu bar.
+QPoint Inset(QWidget *window, const QMargins &frame)
 {
-    const QMargins frame = WindowFrame::Margins(window);
     return QPoint(frame.left(), frame.top()) + ClientOf(window)->mapTo(window, QPoint(0, 0));
 }
 
@@ -69,17 +68,21 @@ QPoint Inset(QWidget *window)
 
 void ClientArea::LearnMaximized(QWidget *window)
 {
-    if (window->isVisible() && WindowFrame::Maximized(window))
-        window->setProperty(MaximizedInset, Inset(window));
+    if (!window->isVisible())
+        return;
+    if (const std::optional<QMargins> frame = WindowFrame::MaximizedMargins(window))
+        window->setProperty(MaximizedInset, Inset(window, *frame));
 }
 
 QPoint ClientArea::MaximizedOrigin(QWidget *window, const QRect &workArea)
 {
     // Maximized, it stands where it stands, whatever the work area says.
-    if (window->isVisible() && WindowFrame::Maximized(window)) {
-        window->setProperty(MaximizedInset, Inset(window));
-        return Origin(window);
+    if (window->isVisible()) {
+        if (const std::optional<QMargins> frame = WindowFrame::MaximizedMargins(window)) {
+            window->setProperty(MaximizedInset, Inset(window, *frame));
+            return Origin(window);
+        }
     }
     const QVariant known = window->property(MaximizedInset);
-    return workArea.topLeft() + (known.isValid() ? known.toPoint() : Inset(window));
+    return workArea.topLeft() + (known.isValid() ? known.toPoint() : Inset(window, WindowFrame::Margins(window)));
 }

@@ -17,6 +17,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -139,44 +140,51 @@ xcb_connection_t *Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 struct Atoms
 {
-    explicit Atoms(xcb_connection_t *connection)
-        : frameExtents(Atom(connection, "_NET_FRAME_EXTENTS"))
-        , requestFrameExtents(Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))
-        , supported(Atom(connection, "_NET_SUPPORTED"))
-        , supportingCheck(Atom(connection, "_NET_SUPPORTING_WM_CHECK"))
-        , state(Atom(connection, "_NET_WM_STATE"))
-        , maximizedVert(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
-        , maximizedHorz(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"))
-        , skipTaskbar(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"))
-        , skipPager(Atom(connection, "_NET_WM_STATE_SKIP_PAGER"))
-    {
-    }
-
-    xcb_atom_t frameExtents;
-    xcb_atom_t requestFrameExtents;
-    xcb_atom_t supported;
-    xcb_atom_t supportingCheck;
-    xcb_atom_t state;
-    xcb_atom_t maximizedVert;
-    xcb_atom_t maximizedHorz;
-    xcb_atom_t skipTaskbar;
-    xcb_atom_t skipPager;
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t supportingCheck = XCB_ATOM_NONE;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t maximizedVert = XCB_ATOM_NONE;
+    xcb_atom_t maximizedHorz = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
 };
+
+// All asked for before any answer is awaited, so that the server is waited
+// for once and not once a name: the first need of them comes while the
+// window manager keeps the server busy mapping the main window.
+Atoms InternAtoms(xcb_connection_t *connection)
+{
+    Atoms atoms;
+    const std::pair<xcb_atom_t *, const char *> names[] = {
+        { &atoms.frameExtents, "_NET_FRAME_EXTENTS" },
+        { &atoms.requestFrameExtents, "_NET_REQUEST_FRAME_EXTENTS" },
+        { &atoms.supported, "_NET_SUPPORTED" },
+        { &atoms.supportingCheck, "_NET_SUPPORTING_WM_CHECK" },
+        { &atoms.state, "_NET_WM_STATE" },
+        { &atoms.maximizedVert, "_NET_WM_STATE_MAXIMIZED_VERT" },
+        { &atoms.maximizedHorz, "_NET_WM_STATE_MAXIMIZED_HORZ" },
+        { &atoms.skipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR" },
+        { &atoms.skipPager, "_NET_WM_STATE_SKIP_PAGER" },
+    };
+    std::vector<xcb_intern_atom_cookie_t> asked;
+    for (const auto &[atom, name] : names)
+        asked.push_back(xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, asked[i], nullptr);
+        if (reply)
+            *names[i].first = reply->atom;
+        std::free(reply);
+    }
+    return atoms;
+}
 
 const Atoms &AtomsOf(xcb_connection_t *connection)
 {
-    static const Atoms atoms(connection);
+    static const Atoms atoms = InternAtoms(connection);
     return atoms;
 }
 
@@ -186,13 +194,18 @@ xcb_window_t RootOf(xcb_connection_t *connection)
     return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// The CARDINAL or WINDOW values of a property, as many as it holds.
-std::vector<quint32> Property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
-                              xcb_atom_t type, quint32 longs)
+xcb_get_property_cookie_t AskProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type, quint32 longs)
+{
+    return xcb_get_property(connection, 0, window, property, type, 0, longs);
+}
+
+// The CARDINAL, WINDOW or ATOM values of a property asked for, as many as
+// it holds.
+std::vector<quint32> PropertyValues(xcb_connection_t *connection, xcb_get_property_cookie_t asked, xcb_atom_t type)
 {
     std::vector<quint32> values;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, asked, nullptr);
     if (reply && reply->format == 32 && reply->type == type) {
         const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
         values.assign(data, data + xcb_get_property_value_length(reply) / 4);
@@ -201,16 +214,48 @@ std::vector<quint32> Property(xcb_connection_t *connection, xcb_window_t window,
     return values;
 }
 
+std::vector<quint32> Property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                              xcb_atom_t type, quint32 longs)
+{
+    return PropertyValues(connection, AskProperty(connection, window, property, type, longs), type);
+}
+
+xcb_get_property_cookie_t AskExtents(xcb_connection_t *connection, xcb_window_t window)
+{
+    return AskProperty(connection, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 4);
+}
+
 // What the manager announces for the frame round a native window, if
 // anything.
-std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t window)
+std::optional<QMargins> ExtentsAnswer(xcb_connection_t *connection, xcb_get_property_cookie_t asked)
 {
-    const std::vector<quint32> extents =
-            Property(connection, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 4);
+    const std::vector<quint32> extents = PropertyValues(connection, asked, XCB_ATOM_CARDINAL);
     if (extents.size() != 4)
         return std::nullopt;
     // left, right, top, bottom
     return QMargins{ int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]) };
+}
+
+std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t window)
+{
+    return ExtentsAnswer(connection, AskExtents(connection, window));
+}
+
+xcb_get_property_cookie_t AskState(xcb_connection_t *connection, xcb_window_t window)
+{
+    return AskProperty(connection, window, AtomsOf(connection).state, XCB_ATOM_ATOM, 32);
+}
+
+bool MaximizedAnswer(xcb_connection_t *connection, xcb_get_property_cookie_t asked)
+{
+    const Atoms &atoms = AtomsOf(connection);
+    bool vertical = false;
+    bool horizontal = false;
+    for (quint32 atom : PropertyValues(connection, asked, XCB_ATOM_ATOM)) {
+        vertical = vertical || atom == atoms.maximizedVert;
+        horizontal = horizontal || atom == atoms.maximizedHorz;
+    }
+    return vertical && horizontal;
 }
 
 // Managers that answer the request say so in _NET_SUPPORTED; asking one
@@ -303,6 +348,17 @@ QRect Logical(const QRect &device, qreal ratio)
 
 const QEvent::Type WindowFrame::ExtentsChange = QEvent::Type(QEvent::registerEventType());
 
+namespace {
+
+QMargins KnownMargins(const QWidget *window)
+{
+    if (std::optional<QMargins> known = KnownExtents(window))
+        return Logical(*known, window->devicePixelRatioF());
+    return QtMargins(window);
+}
+
+} // namespace
+
 QMargins WindowFrame::Margins(QWidget *window)
 {
 #if SETUP_HAVE_XCB
@@ -311,9 +367,7 @@ QMargins WindowFrame::Margins(QWidget *window)
     if (xcb_connection_t *connection = Connection())
         Record(window, ReadExtents(connection, xcb_window_t(window->winId())));
 #endif
-    if (std::optional<QMargins> known = KnownExtents(window))
-        return Logical(*known, window->devicePixelRatioF());
-    return QtMargins(window);
+    return KnownMargins(window);
 }
 
 void WindowFrame::Announce(QWidget *window, const std::optional<QMargins> &extents)
@@ -346,22 +400,22 @@ void WindowFrame::Watch(QWidget *window)
 #endif
 }
 
-bool WindowFrame::Maximized(QWidget *window)
+std::optional<QMargins> WindowFrame::MaximizedMargins(QWidget *window)
 {
 #if SETUP_HAVE_XCB
     xcb_connection_t *connection = Connection();
     if (connection && window->internalWinId() && window->isVisible()) {
-        const Atoms &atoms = AtomsOf(connection);
-        bool vertical = false;
-        bool horizontal = false;
-        for (quint32 atom : Property(connection, xcb_window_t(window->internalWinId()), atoms.state, XCB_ATOM_ATOM, 32)) {
-            vertical = vertical || atom == atoms.maximizedVert;
-            horizontal = horizontal || atom == atoms.maximizedHorz;
-        }
-        return vertical && horizontal;
+        const auto id = xcb_window_t(window->internalWinId());
+        // Both asked before either answer is awaited: one wait for the
+        // server, which is busiest just as a window is maximized.
+        const xcb_get_property_cookie_t state = AskState(connection, id);
+        const xcb_get_property_cookie_t extents = AskExtents(connection, id);
+        const bool maximized = MaximizedAnswer(connection, state);
+        Record(window, ExtentsAnswer(connection, extents));
+        return maximized ? std::optional(KnownMargins(window)) : std::nullopt;
     }
 #endif
-    return window->isMaximized();
+    return window->isMaximized() ? std::optional(KnownMargins(window)) : std::nullopt;
 }
 
 QRect WindowFrame::OuterGeometry(QWidget *window)

@@ -48,10 +48,12 @@ public:
     // announcement the watch hears of comes through here.
     static void Announce(QWidget *window, const std::optional<QMargins> &extents);
 
-    // Whether the window is maximized now. On X11 this is the manager's
-    // word as the server has it: Qt hears of a change of state and of the
-    // size that goes with it one after the other, in either order.
-    static bool Maximized(QWidget *window);
+    // If the window is maximized now, the frame's width on each side as
+    // Margins has it; nullopt if it is not. On X11 whether it is maximized
+    // is the manager's word as the server has it: Qt hears of a change of
+    // state and of the size that goes with it one after the other, in
+    // either order.
+    static std::optional<QMargins> MaximizedMargins(QWidget *window);
 
     // Where the window's frame is on the screen now. On X11 this is read
     // from the server, so it is right even before Qt has heard of the
