@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -27,12 +28,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int TimerInterval = 100;
+
+const QEvent::Type SupportWindowsEvent = QEvent::Type(QEvent::registerEventType());
 
 int showMessageBox(const QString &text, const QString &caption, unsigned flags)
 {
@@ -164,7 +168,7 @@ void TSetupSupporter::BuildWindows()
     if (!mainForm)
         throw std::logic_error("The setup supporter's windows need the application's main window");
 
-    const QString cardName = m_UseCardNameB ? m_CardNameB : m_CardNameA;
+    const QString cardName = CardName();
 
     QWidget *client = ClientArea::Of(mainForm) ? ClientArea::Of(mainForm) : mainForm;
     m_HeaderLabel = new QLabel(client);
@@ -182,12 +186,15 @@ void TSetupSupporter::BuildWindows()
     m_HeaderLabel->lower();
     m_HeaderLabel->show();
 
-    m_HelpForm = new THelpForm(mainForm, THelpForm::InstructionsText(m_CompanyName, cardName,
-                                                                     m_bSeries, m_MultiPort,
-                                                                     bool(m_OnGetCardString)));
-    m_TechForm = new TTechForm(mainForm, TTechForm::SupportText(m_CompanyName, m_CallHow));
-    connect(m_TechForm->CloseButton, &QPushButton::clicked, this,
-            [this] { CloseButtonClick(m_TechForm->CloseButton); });
+    // The first idle moment comes while the window manager is still framing
+    // and mapping the main window. What the window shows is built now, so
+    // that its first painting has it; the windows that stay hidden would
+    // only hold that painting up, and are built as soon as it is done.
+    QWindow *mainWindow = mainForm->windowHandle();
+    if (mainForm->isVisible() && mainWindow && !mainWindow->isExposed())
+        mainWindow->installEventFilter(this);
+    else
+        BuildSupportWindows();
 
     bool found = true;
     if (m_OnGetCardString) {
@@ -229,6 +236,46 @@ void TSetupSupporter::BuildWindows()
 
     m_ShowHelpPending = true;
     UpdateTimer();
+}
+
+QString TSetupSupporter::CardName() const
+{
+    return m_UseCardNameB ? m_CardNameB : m_CardNameA;
+}
+
+// The instructions and technical-support windows, once: after the main
+// window's first painting, or sooner where something needs them first.
+void TSetupSupporter::BuildSupportWindows()
+{
+    QMainWindow *mainForm = TApplication::MainForm();
+    if (m_HelpForm || !mainForm)
+        return;
+    m_HelpForm = new THelpForm(mainForm, THelpForm::InstructionsText(m_CompanyName, CardName(),
+                                                                     m_bSeries, m_MultiPort,
+                                                                     bool(m_OnGetCardString)));
+    m_TechForm = new TTechForm(mainForm, TTechForm::SupportText(m_CompanyName, m_CallHow));
+    connect(m_TechForm->CloseButton, &QPushButton::clicked, this,
+            [this] { CloseButtonClick(m_TechForm->CloseButton); });
+}
+
+// The main window is painted as its first exposure is handled; an event
+// posted then, below the normal priority, comes after that painting and
+// after whatever it set going.
+bool TSetupSupporter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(SupportWindowsEvent), Qt::LowEventPriority);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TSetupSupporter::event(QEvent *event)
+{
+    if (event->type() != SupportWindowsEvent)
+        return QObject::event(event);
+    BuildSupportWindows();
+    return true;
 }
 
 // Without a complete binding there is no card count to ask for: the entry
@@ -285,6 +332,9 @@ void TSetupSupporter::SetCalibrating(bool value)
 void TSetupSupporter::TimerTick()
 {
     if (m_ShowHelpPending) {
+        // A main window that takes this long to be painted, or is never
+        // painted because it starts minimized, still gets its instructions.
+        BuildSupportWindows();
         SupportWindow::Open(m_HelpForm);
         m_ShowHelpPending = false;
         UpdateTimer();

@@ -47,10 +47,11 @@ struct TCalibDisplay
 };
 
 // Carries the card's and the company's names. At the first idle moment of
-// the application it builds the title label on the main window, the
-// instructions, technical-support and (for a host that supplies card texts)
-// installed-cards windows, then opens the instructions window from its
-// timer. The same timer drives an optional calibration cycle.
+// the application it builds the title label on the main window and (for a
+// host that supplies card texts) the installed-cards window, and once the
+// main window has first been painted the instructions and technical-support
+// windows; then it opens the instructions window from its timer. The same
+// timer drives an optional calibration cycle.
 class TSetupSupporter : public QObject
 {
     Q_OBJECT
@@ -174,6 +175,8 @@ signals:
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     class TTimerWindow;
@@ -181,6 +184,8 @@ private:
     static MessageBoxFunction &messageBox();
     static TimerStarter &timerStarter();
 
+    QString CardName() const;
+    void BuildSupportWindows();
     bool FillCardsList();
 
     QString m_CompanyName;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,30 @@ int32_t fakeGetNumCards()
     ++cardCountCalls;
     return cardCount;
 }
+
+// Calls back at every event of one type that reaches an object.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *watched, QEvent::Type type, std::function<void()> seen)
+        : m_Type(type)
+        , m_Seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_Type)
+            m_Seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_Type;
+    std::function<void()> m_Seen;
+};
 
 // Stands in for the supporter's 100 ms timer. Every start is a real timer
 // on the supporter's timer window, so stopping it is as real as ever, but
@@ -121,6 +146,8 @@ private slots:
     void closeButtonsHideTheirWindows();
     void idleHookBuildsOnceAndOpensInstructions();
     void idleHookRunsOnceWhenTimerIsUnavailable();
+    void hiddenWindowsFollowTheFirstPainting();
+    void instructionsOpenBeforeTheFirstPainting();
     void helpPendingComesBeforeCalibration();
     void passWithGoodChannel();
     void passWithoutReadingHandler();
@@ -551,6 +578,50 @@ void tst_TSetupSupporter::idleHookRunsOnceWhenTimerIsUnavailable()
     QCOMPARE(m_MainForm->findChildren<QLabel *>(QStringLiteral("HeaderLabel")).size(), 1);
 
     QVERIFY_THROWS_EXCEPTION(EOutOfResources, m_SetSup->StartCalibration());
+}
+
+// Built while the main window is on its way to the screen, the title is
+// there for the window's first painting; the windows that stay hidden are
+// built only after it, so that they do not hold it up.
+void tst_TSetupSupporter::hiddenWindowsFollowTheFirstPainting()
+{
+    m_MainForm->show();
+    QVERIFY(!m_MainForm->windowHandle()->isExposed());
+    m_SetSup->BuildWindows();
+    QVERIFY(m_SetSup->HeaderLabel());
+    QVERIFY(!m_SetSup->HelpForm());
+    QVERIFY(!m_SetSup->TechForm());
+    QVERIFY(m_SetSup->ShowHelpPending());
+
+    int paintedWithoutThem = 0;
+    int paintedWithThem = 0;
+    EventWatch paints(m_MainForm.get(), QEvent::Paint, [&] { ++(m_SetSup->HelpForm() ? paintedWithThem : paintedWithoutThem); });
+    QVERIFY(RunEventLoopUntil([&] { return m_SetSup->HelpForm(); }));
+    QVERIFY(m_SetSup->TechForm());
+    QCOMPARE(paintedWithoutThem, 1);
+    QCOMPARE(paintedWithThem, 0);
+    QVERIFY(!m_SetSup->HelpForm()->isVisible());
+    QVERIFY(!m_SetSup->TechForm()->isVisible());
+    QVERIFY(m_SetSup->ShowHelpPending());
+}
+
+// A main window that is not painted by the time the instructions are due
+// (a slow start, or one that starts minimized) does not keep them back.
+void tst_TSetupSupporter::instructionsOpenBeforeTheFirstPainting()
+{
+    ManualTimer timer;
+    m_MainForm->show();
+    m_SetSup->BuildWindows();
+    QVERIFY(!m_SetSup->HelpForm());
+
+    QVERIFY(timer.Tick());
+    QVERIFY(m_SetSup->HelpForm());
+    QVERIFY(m_SetSup->HelpForm()->isVisible());
+    QVERIFY(m_SetSup->TechForm());
+    QVERIFY(RunEventLoopUntilIdle());
+    QCOMPARE(m_MainForm->findChildren<THelpForm *>().size(), 1);
+    QCOMPARE(m_MainForm->findChildren<TTechForm *>().size(), 1);
+    QVERIFY(m_Reported.isEmpty());
 }
 
 void tst_TSetupSupporter::helpPendingComesBeforeCalibration()
