@@ -6,7 +6,7 @@
 #include "jpegloader.h"
 #include "windowplacement.h"
 
-#include <QFile>
+#include <QResource>
 #include <QThread>
 
 #include <stdexcept>
@@ -45,10 +45,16 @@ BoardPhotograph::~BoardPhotograph()
     started = nullptr;
 }
 
+// The bytes where the program holds them, not a copy: they stay as long as
+// the program runs.
 QByteArray BoardPhotograph::Data()
 {
-    QFile file(QStringLiteral(":/board.jpg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QResource resource(QStringLiteral(":/board.jpg"));
+    if (!resource.isValid())
+        return QByteArray();
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
 }
 
 QImage BoardPhotograph::TakeScaled()

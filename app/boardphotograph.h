@@ -30,6 +30,7 @@ public:
     BoardPhotograph(const BoardPhotograph &) = delete;
     BoardPhotograph &operator=(const BoardPhotograph &) = delete;
 
+    // The photograph's JPEG bytes, as compiled into the program.
     static QByteArray Data();
     // The started decoding's pixels the first time after a start, waiting
     // for them if need be; freshly decoded ones otherwise.
