@@ -410,9 +410,14 @@ std::optional<QMargins> WindowFrame::MaximizedMargins(QWidget *window)
         // server, which is busiest just as a window is maximized.
         const xcb_get_property_cookie_t state = AskState(connection, id);
         const xcb_get_property_cookie_t extents = AskExtents(connection, id);
-        const bool maximized = MaximizedAnswer(connection, state);
+        if (!MaximizedAnswer(connection, state)) {
+            // Only a maximized window's frame is wanted here: a window on
+            // its way out of that state may have one that is passing.
+            xcb_discard_reply(connection, extents.sequence);
+            return std::nullopt;
+        }
         Record(window, ExtentsAnswer(connection, extents));
-        return maximized ? std::optional(KnownMargins(window)) : std::nullopt;
+        return KnownMargins(window);
     }
 #endif
     return window->isMaximized() ? std::optional(KnownMargins(window)) : std::nullopt;
