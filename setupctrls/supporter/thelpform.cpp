@@ -6,6 +6,7 @@
 #include "activatefirstevent.h"
 #include "anchorrules.h"
 #include "clientarea.h"
+#include "firstexposure.h"
 #include "namedfont.h"
 #include "richtextreader.h"
 #include "supportwindow.h"
@@ -182,18 +183,9 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     const QMainWindow *mainForm = TApplication::MainForm();
     QWindow *mainWindow = mainForm ? mainForm->windowHandle() : nullptr;
     if (mainWindow && !mainWindow->isExposed())
-        mainWindow->installEventFilter(this);
+        FirstExposure::PostAfter(mainWindow, this, WatchFrameEvent);
     else
         WindowFrame::Watch(this);
-}
-
-bool THelpForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
-        watched->removeEventFilter(this);
-        QCoreApplication::postEvent(this, new QEvent(WatchFrameEvent), Qt::LowEventPriority);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool THelpForm::event(QEvent *event)

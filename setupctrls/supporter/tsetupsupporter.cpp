@@ -6,6 +6,7 @@
 #include "anchorrules.h"
 #include "clientarea.h"
 #include "exceptionreporter.h"
+#include "firstexposure.h"
 #include "llzubwdm.h"
 #include "namedfont.h"
 #include "supportwindow.h"
@@ -16,7 +17,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -192,7 +192,7 @@ void TSetupSupporter::BuildWindows()
     // only hold that painting up, and are built as soon as it is done.
     QWindow *mainWindow = mainForm->windowHandle();
     if (mainForm->isVisible() && mainWindow && !mainWindow->isExposed())
-        mainWindow->installEventFilter(this);
+        FirstExposure::PostAfter(mainWindow, this, SupportWindowsEvent);
     else
         BuildSupportWindows();
 
@@ -256,18 +256,6 @@ void TSetupSupporter::BuildSupportWindows()
     m_TechForm = new TTechForm(mainForm, TTechForm::SupportText(m_CompanyName, m_CallHow));
     connect(m_TechForm->CloseButton, &QPushButton::clicked, this,
             [this] { CloseButtonClick(m_TechForm->CloseButton); });
-}
-
-// The main window is painted as its first exposure is handled; an event
-// posted then, below the normal priority, comes after that painting and
-// after whatever it set going.
-bool TSetupSupporter::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
-        watched->removeEventFilter(this);
-        QCoreApplication::postEvent(this, new QEvent(SupportWindowsEvent), Qt::LowEventPriority);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 bool TSetupSupporter::event(QEvent *event)

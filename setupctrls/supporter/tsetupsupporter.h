@@ -175,7 +175,6 @@ signals:
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
