@@ -135,6 +135,12 @@ int main(int argc, char **argv)
                            QRect(60, 300, 65, 65), nullptr);
     board->SetFirst(pull);
     window.show();
+    // A compositing manager that draws in software (mutter on Xvfb) may
+    // take the window's picture just before its first paint lands and let
+    // that paint's damage go, showing the window black until it is painted
+    // again; nothing else here paints it again until the pointer comes, so
+    // the fixture does so once, a second after showing it.
+    QTimer::singleShot(1000, &window, [&window] { window.update(); });
 
     const QList<H *> highlights{ pull, digital, twin, trim };
     QTimer poll;
