@@ -357,6 +357,23 @@ QMargins KnownMargins(const QWidget *window)
     return QtMargins(window);
 }
 
+// Gives the window's client area this rectangle. Where the widget's own
+// size is already that, Qt sends the manager a move alone, which carries
+// the native window's size as the manager last reported it; a report that
+// crossed a resize on its way (openbox restoring a window tells its own
+// restored size once more, after the window was asked for another) makes
+// that move undo the resize. The native window is then asked for the
+// whole rectangle.
+void SetClientGeometry(QWidget *window, const QRect &client)
+{
+    window->setGeometry(client);
+#if SETUP_HAVE_XCB
+    QWindow *handle = window->windowHandle();
+    if (Connection() && handle && window->isVisible() && handle->geometry() != window->geometry())
+        handle->setGeometry(window->geometry());
+#endif
+}
+
 } // namespace
 
 QMargins WindowFrame::Margins(QWidget *window)
@@ -453,7 +470,7 @@ void WindowFrame::PlaceOuter(QWidget *window, const QPoint &topLeft)
     const QMargins margins = Margins(window);
     // A window's geometry is its client area, whose place the manager keeps
     // as asked; its frame then goes round it.
-    window->setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), window->size()));
+    SetClientGeometry(window, QRect(topLeft + QPoint(margins.left(), margins.top()), window->size()));
 }
 
 void WindowFrame::KeepOffTaskbar(QWidget *window)
@@ -501,5 +518,5 @@ void WindowFrame::KeepOffTaskbar(QWidget *window)
 void WindowFrame::SetOuterGeometry(QWidget *window, const QRect &outer)
 {
     const QMargins margins = window->internalWinId() ? Margins(window) : QtMargins(window);
-    window->setGeometry(outer.marginsRemoved(margins));
+    SetClientGeometry(window, outer.marginsRemoved(margins));
 }
