@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
+// Where windows go on X11 when the manager's reports and the window's
+// requests cross. The test takes the root window's redirection on a private
+// X server and plays the manager itself, so that the window's requests come
+// to it and only what it applies happens.
+
+#include "windowframe.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+class RedirectingManager
+{
+public:
+    RedirectingManager()
+        : m_Connection(xcb_connect(nullptr, nullptr))
+    {
+    }
+    ~RedirectingManager() { xcb_disconnect(m_Connection); }
+    RedirectingManager(const RedirectingManager &) = delete;
+    RedirectingManager &operator=(const RedirectingManager &) = delete;
+
+    // False where another client manages the screen already.
+    bool Redirect()
+    {
+        if (xcb_connection_has_error(m_Connection))
+            return false;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_Connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_generic_error_t *error = xcb_request_check(
+                m_Connection, xcb_change_window_attributes_checked(m_Connection, screen->root, XCB_CW_EVENT_MASK, &mask));
+        const bool redirected = !error;
+        std::free(error);
+        return redirected;
+    }
+
+    // Whether the windows' configure requests are carried out, or only
+    // kept in requests.
+    bool applying = true;
+    QList<QRect> requests;
+
+    // Runs Qt's events and the manager's until done() holds, for up to
+    // five seconds; maps each window that asks to be mapped.
+    bool Serve(const std::function<bool()> &done)
+    {
+        const QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_Connection)) {
+                Handle(event);
+                std::free(event);
+            }
+            xcb_flush(m_Connection);
+            if (done())
+                return true;
+            QTest::qWait(5);
+        }
+        return done();
+    }
+
+    // Tells the window it is at rect, as a manager tells a window it has
+    // moved without resizing it: by a configure notice of its own.
+    void Report(WId window, const QRect &rect)
+    {
+        xcb_configure_notify_event_t notify = {};
+        notify.response_type = XCB_CONFIGURE_NOTIFY;
+        notify.event = xcb_window_t(window);
+        notify.window = xcb_window_t(window);
+        notify.x = int16_t(rect.x());
+        notify.y = int16_t(rect.y());
+        notify.width = uint16_t(rect.width());
+        notify.height = uint16_t(rect.height());
+        xcb_send_event(m_Connection, 0, xcb_window_t(window), XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&notify));
+        xcb_flush(m_Connection);
+    }
+
+private:
+    void Handle(const xcb_generic_event_t *event)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_REQUEST:
+            xcb_map_window(m_Connection, reinterpret_cast<const xcb_map_request_event_t *>(event)->window);
+            break;
+        case XCB_CONFIGURE_REQUEST: {
+            const auto *request = reinterpret_cast<const xcb_configure_request_event_t *>(event);
+            requests.append(QRect(request->x, request->y, request->width, request->height));
+            if (applying) {
+                const uint32_t values[] = { uint32_t(request->x), uint32_t(request->y), request->width,
+                                            request->height };
+                xcb_configure_window(m_Connection, request->window,
+                                     XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                             | XCB_CONFIG_WINDOW_HEIGHT,
+                                     values);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    xcb_connection_t *m_Connection;
+};
+
+using Placement = void (*)(QWidget *, const QRect &);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Placement)
+
+class tst_WindowFrameXcb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void placedAgainAfterAStaleReport_data();
+    void placedAgainAfterAStaleReport();
+
+private:
+    RedirectingManager m_Manager;
+};
+
+void tst_WindowFrameXcb::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server whose screen no other manager holds");
+    QVERIFY2(m_Manager.Redirect(), "another client manages the screen");
+}
+
+void tst_WindowFrameXcb::placedAgainAfterAStaleReport_data()
+{
+    QTest::addColumn<Placement>("placeAgain");
+    QTest::newRow("SetOuterGeometry") << Placement([](QWidget *window, const QRect &outer) {
+        WindowFrame::SetOuterGeometry(window, outer);
+    });
+    QTest::newRow("PlaceOuter") << Placement([](QWidget *window, const QRect &outer) {
+        WindowFrame::PlaceOuter(window, outer.topLeft());
+    });
+}
+
+// The window is asked for a new size; before the manager has carried that
+// out it reports the old size once more (openbox does, announcing a
+// restored window's frame), which Qt takes for its native window but not
+// for the widget. Placed again, the window must ask for the new size
+// again, not move with the old one, which would undo the resize.
+void tst_WindowFrameXcb::placedAgainAfterAStaleReport()
+{
+    QFETCH(Placement, placeAgain);
+    const QRect first(100, 100, 300, 200);
+    const QRect wanted(50, 60, 400, 300);
+
+    QWidget window;
+    window.setGeometry(first);
+    m_Manager.applying = true;
+    window.show();
+    QVERIFY(m_Manager.Serve([&] {
+        return window.windowHandle()->isExposed() && window.geometry() == first
+                && window.windowHandle()->geometry() == first;
+    }));
+
+    m_Manager.applying = false;
+    m_Manager.requests.clear();
+    WindowFrame::SetOuterGeometry(&window, wanted);
+    QVERIFY(m_Manager.Serve([&] { return !m_Manager.requests.isEmpty(); }));
+    QCOMPARE(m_Manager.requests.last(), wanted);
+
+    m_Manager.Report(window.winId(), QRect(QPoint(0, 0), first.size()));
+    QVERIFY(m_Manager.Serve([&] { return window.pos() == QPoint(0, 0); }));
+
+    m_Manager.requests.clear();
+    placeAgain(&window, wanted);
+    m_Manager.Serve([&] { return !m_Manager.requests.isEmpty() && m_Manager.requests.last() == wanted; });
+    QVERIFY(!m_Manager.requests.isEmpty());
+    QCOMPARE(m_Manager.requests.last(), wanted);
+}
+
+QTEST_MAIN(tst_WindowFrameXcb)
+#include "tst_windowframexcb.moc"
