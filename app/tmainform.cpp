@@ -8,9 +8,9 @@
 #include "clientscroller.h"
 #include "keyboardgrab.h"
 #include "namedfont.h"
+#include "placementinputs.h"
 #include "pointerbuttons.h"
 #include "rawpicture.h"
-#include "screenwatch.h"
 #include "supportwindow.h"
 #include "tapplication.h"
 #include "tboardimage.h"
@@ -57,7 +57,7 @@ TMainForm::TMainForm(QWidget *parent)
     BoardPage::Load(*this);
     scroller->SetBoard(BoardImage1);
     AlignToWorkArea();
-    connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &TMainForm::FollowWorkArea);
+    connect(PlacementInputs::Of(this), &PlacementInputs::changed, this, &TMainForm::FollowWorkArea);
     FormCreate();
 }
 
@@ -70,29 +70,34 @@ bool TMainForm::Restored() const
 // whenever it is not maximized, until the user moves or resizes it.
 void TMainForm::AlignToWorkArea()
 {
-    const QScreen *monitor = screen();
-    if (!monitor)
+    const WindowPlacement::Monitor monitor = WindowPlacement::MainMonitor(PlacementInputs::Of(this)->State());
+    if (monitor.workArea.isEmpty())
         return;
-    const QRect outer = WindowPlacement::RestoredMainForm({ monitor->geometry(), monitor->availableGeometry() });
-    // The frame round a restored window may differ from the maximized
-    // one's; the manager's word on it comes a moment later.
-    if (internalWinId())
-        WindowFrame::Watch(this);
-    WindowFrame::SetOuterGeometry(this, outer);
+    m_AlignedWorkArea = monitor.workArea;
+    WindowFrame::SetOuterGeometry(this, WindowPlacement::RestoredMainForm(monitor));
     m_FollowsWorkArea = true;
 }
 
-void TMainForm::FollowWorkArea()
+void TMainForm::Realign()
 {
     if (Restored() && m_FollowsWorkArea && isVisible())
         AlignToWorkArea();
 }
 
+// Of all that the placement follows, only the work area moves the window:
+// its own moves and resizes do not.
+void TMainForm::FollowWorkArea()
+{
+    if (WindowPlacement::MainMonitor(PlacementInputs::Of(this)->State()).workArea != m_AlignedWorkArea)
+        Realign();
+}
+
 bool TMainForm::event(QEvent *event)
 {
+    // The frame round a restored window may differ from the maximized
+    // one's; the manager's word on it comes a moment later.
     if (event->type() == WindowFrame::ExtentsChange) {
-        ClientArea::LearnMaximized(this);
-        FollowWorkArea();
+        Realign();
         return true;
     }
     return QMainWindow::event(event);
@@ -112,12 +117,14 @@ void TMainForm::changeEvent(QEvent *event)
                 this, [this] { if (Restored()) AlignToWorkArea(); }, Qt::QueuedConnection);
 }
 
-// A move or a resize by the user ends the alignment: a drag, or one made
-// from the keyboard while the manager holds it. The manager's own, made
-// with neither, do not.
+// A move or a resize by the user ends the alignment; the manager's own do
+// not.
 bool TMainForm::ChangedByUser() const
 {
-    return Restored() && (PointerButtons::AnyHeld() || KeyboardGrab::HeldElsewhere());
+    return WindowPlacement::MainFormChangedByUser(
+            Restored(), { .pointerButtonHeld = PointerButtons::AnyHeld(),
+                          .keyboardHeldElsewhere = KeyboardGrab::HeldElsewhere(),
+                          .pointerOnFrame = false });
 }
 
 void TMainForm::moveEvent(QMoveEvent *event)
@@ -125,7 +132,6 @@ void TMainForm::moveEvent(QMoveEvent *event)
     QMainWindow::moveEvent(event);
     if (m_FollowsWorkArea && ChangedByUser())
         m_FollowsWorkArea = false;
-    ClientArea::LearnMaximized(this);
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event)
@@ -133,7 +139,6 @@ void TMainForm::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (m_FollowsWorkArea && ChangedByUser())
         m_FollowsWorkArea = false;
-    ClientArea::LearnMaximized(this);
 }
 
 QWidget *TMainForm::ClientArea() const

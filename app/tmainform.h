@@ -5,6 +5,7 @@
 #define TMAINFORM_H
 
 #include <QMainWindow>
+#include <QRect>
 
 class QAction;
 class QLabel;
@@ -89,10 +90,12 @@ private:
     bool Restored() const;
     bool ChangedByUser() const;
     void AlignToWorkArea();
+    void Realign();
     void FollowWorkArea();
 
     // Aligned to the work area, and not moved or resized by the user since.
     bool m_FollowsWorkArea = false;
+    QRect m_AlignedWorkArea;
 };
 
 #endif

@@ -9,10 +9,11 @@ void PopupPlacement::Applied(const QPoint &topLeft)
     m_FollowingUser = false;
 }
 
-void PopupPlacement::Moved(const QPoint &topLeft, const std::function<bool()> &byUser)
+void PopupPlacement::Moved(const QRect &frame, const QList<WindowPlacement::Monitor> &monitors,
+                           const std::function<bool()> &byUser)
 {
-    if (!m_FollowingUser && (topLeft == m_Applied || !byUser()))
+    if (!m_FollowingUser && (frame.topLeft() == m_Applied || !byUser()))
         return;
     m_FollowingUser = true;
-    m_UserPlace = topLeft;
+    m_UserPlace = WindowPlacement::UserPlaceOf(monitors, frame);
 }

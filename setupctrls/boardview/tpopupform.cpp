@@ -4,12 +4,11 @@
 #include "tpopupform.h"
 
 #include "anchorrules.h"
-#include "clientarea.h"
 #include "focusmark.h"
 #include "keyboardgrab.h"
 #include "pointerbuttons.h"
+#include "placementinputs.h"
 #include "pointerposition.h"
-#include "screenwatch.h"
 #include "tradiopanel.h"
 #include "windowframe.h"
 
@@ -32,7 +31,7 @@ TPopupForm::TPopupForm(QWidget *owner)
     // The platform window exists from the start, so that the outer sizes
     // take in whatever frame is known before the first show.
     create();
-    connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &TPopupForm::KeepOnScreens);
+    connect(Inputs(), &PlacementInputs::changed, this, &TPopupForm::KeepOnScreens);
 }
 
 namespace {
@@ -86,38 +85,53 @@ QRect TPopupForm::OuterGeometry() const
     return WindowFrame::OuterGeometry(const_cast<TPopupForm *>(this));
 }
 
-WindowPlacement::MainFormPlace TPopupForm::MainFormPlace() const
+PlacementInputs *TPopupForm::Inputs() const
 {
-    QWidget *mainForm = parentWidget()->window();
-    const int monitor = ScreenWatch::IndexOf(mainForm->screen());
-    const QList<WindowPlacement::Monitor> monitors = ScreenWatch::Monitors();
-    const QRect workArea = monitor < monitors.size() ? monitors[monitor].workArea : QRect();
-    return { monitor, ClientArea::Origin(mainForm), ClientArea::MaximizedOrigin(mainForm, workArea) };
+    return PlacementInputs::Of(parentWidget()->window());
 }
 
 // The designed place, or the user's, worked out again each time the popup
 // is shown, so that it follows the main window wherever it has gone.
 void TPopupForm::ApplyPlacement()
 {
-    const QRect frame = WindowPlacement::PopupFrame(ScreenWatch::Monitors(), MainFormPlace(), DesignedPlace(),
-                                                    m_Placement.UserPlace(), OuterSize());
+    const QRect frame =
+            WindowPlacement::PopupFrame(Inputs()->State(), DesignedPlace(), m_Placement.UserPlace(), OuterSize());
     m_Placement.Applied(frame.topLeft());
+    NoteMonitor(frame);
     WindowFrame::PlaceOuter(this, frame.topLeft());
 }
 
 // A shown popup that the screens no longer hold is moved back onto them
-// at once; one that they hold stays where it is.
+// at once; one that they hold stays where it is. One whose monitor has
+// gone or changed (a manager may have moved it off already) is placed as
+// it would open now, and follows the main window as its manager moves
+// that onto the monitors that remain, until the user moves it or it
+// closes.
 void TPopupForm::KeepOnScreens()
 {
     if (!isVisible())
         return;
+    const WindowPlacement::PlacementState &state = Inputs()->State();
+    if (m_Monitor && !WindowPlacement::MonitorStays(state.monitors, *m_Monitor))
+        m_FollowsMainForm = true;
+    if (m_FollowsMainForm && !m_Placement.FollowingUser()) {
+        ApplyPlacement();
+        return;
+    }
     const QRect frame = OuterGeometry();
-    const QRect kept = WindowPlacement::KeptOnScreens(ScreenWatch::Monitors(),
-                                                      ScreenWatch::IndexOf(parentWidget()->window()->screen()), frame);
+    const QRect kept = WindowPlacement::KeptOnScreens(state.monitors, state.main.monitor, frame);
+    NoteMonitor(kept);
     if (kept.topLeft() == frame.topLeft())
         return;
     m_Placement.Applied(kept.topLeft());
     WindowFrame::PlaceOuter(this, kept.topLeft());
+}
+
+void TPopupForm::NoteMonitor(const QRect &frame)
+{
+    const QList<WindowPlacement::Monitor> &monitors = Inputs()->State().monitors;
+    const int monitor = WindowPlacement::MonitorHolding(monitors, frame, -1);
+    m_Monitor = monitor < 0 ? std::nullopt : std::optional(monitors[monitor].geometry);
 }
 
 void TPopupForm::setVisible(bool visible)
@@ -130,28 +144,32 @@ void TPopupForm::setVisible(bool visible)
         // icewm gives one to every window that does not ask for none.
         WindowFrame::KeepOffTaskbar(this);
     }
-    else if (!visible)
+    else if (!visible) {
         m_PointerWatch.stop();
+        m_FollowsMainForm = false;
+    }
     QWidget::setVisible(visible);
     if (opening)
         WindowFrame::KeepOffTaskbar(this);
 }
 
 // Only a move that this program did not ask for, made by the user, is
-// remembered: one made while a pointer button is held, as the user drags
-// the title bar, or one that leaves the pointer on the frame, where a drag
-// ends (some managers tell the window where it went only once the button
-// is let go), or one made while the manager holds the keyboard, as the
-// user moves the window from the keyboard.
+// remembered.
 void TPopupForm::moveEvent(QMoveEvent *event)
 {
     if (isVisible()) {
         const QRect outer = geometry().marginsAdded(FrameMargins());
-        m_Placement.Moved(outer.topLeft(), [this, outer] {
+        m_Placement.Moved(outer, Inputs()->State().monitors, [this, outer] {
             const QPoint pointer = PointerPosition::Current();
-            const bool onFrame = outer.contains(pointer) && !geometry().contains(pointer);
-            return PointerButtons::AnyHeld() || onFrame || KeyboardGrab::HeldElsewhere();
+            return WindowPlacement::PopupMovedByUser(
+                    { .pointerButtonHeld = PointerButtons::AnyHeld(),
+                      .keyboardHeldElsewhere = KeyboardGrab::HeldElsewhere(),
+                      .pointerOnFrame = outer.contains(pointer) && !geometry().contains(pointer) });
         });
+        if (m_Placement.FollowingUser()) {
+            m_FollowsMainForm = false;
+            NoteMonitor(outer);
+        }
     }
     QWidget::moveEvent(event);
 }

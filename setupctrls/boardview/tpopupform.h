@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class PlacementInputs;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -102,15 +103,20 @@ private:
     void TakePanel(TRadioPanel *panel);
     QPoint DesignedPlace() const;
     void CreateControls(int memoHeight);
-    WindowPlacement::MainFormPlace MainFormPlace() const;
+    PlacementInputs *Inputs() const;
     void ApplyPlacement();
     void KeepOnScreens();
+    void NoteMonitor(const QRect &frame);
     void WatchPointer();
     bool PointerInside() const;
 
     PopupPlacement m_Placement;
     OwnerPlace m_OwnerPlace;
     std::optional<QPoint> m_PanelPlace;
+    // The monitor it was last seen on; when that goes while it is shown, it
+    // goes with the main window.
+    std::optional<QRect> m_Monitor;
+    bool m_FollowsMainForm = false;
     // After a Leave that found the pointer still on the frame, nothing more
     // comes when it goes on off the frame: it is watched until then.
     QBasicTimer m_PointerWatch;

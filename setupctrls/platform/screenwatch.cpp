@@ -3,6 +3,8 @@
 
 #include "screenwatch.h"
 
+#include "publishedworkareas.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -20,6 +22,7 @@ ScreenWatch::ScreenWatch()
     // Qt moves the windows of a monitor that goes to another one before it
     // says so; they are then looked at again.
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatch::changed, Qt::QueuedConnection);
+    connect(PublishedWorkAreas::Instance(), &PublishedWorkAreas::changed, this, &ScreenWatch::changed);
 }
 
 ScreenWatch *ScreenWatch::Instance()
@@ -37,8 +40,15 @@ void ScreenWatch::Follow(QScreen *screen)
 QList<WindowPlacement::Monitor> ScreenWatch::Monitors()
 {
     QList<WindowPlacement::Monitor> monitors;
-    for (const QScreen *screen : QGuiApplication::screens())
-        monitors.append({ screen->geometry(), screen->availableGeometry() });
+    const WindowPlacement::PublishedWorkAreas published = PublishedWorkAreas::Instance()->Current();
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        // The manager publishes device pixels; where Qt scales them, its
+        // own available geometry is kept.
+        monitors.append({ geometry, screen->devicePixelRatio() == 1.0
+                                            ? WindowPlacement::WorkAreaOf(geometry, screen->availableGeometry(), published)
+                                            : screen->availableGeometry() });
+    }
     return monitors;
 }
 

@@ -11,9 +11,9 @@
 
 class QScreen;
 
-// The monitors as they are now, and word whenever they change: one comes or
-// goes, changes its size or place, or a taskbar or panel changes its work
-// area. Managers publish the work area some time after they start, and a
+// The monitors as they are now, each with its work area, and word whenever
+// they change: one comes or goes, changes its size or place, or a taskbar
+// or panel changes its work area. Managers publish the work area some time after they start, and a
 // panel can come later still, so it is never read once and kept.
 class ScreenWatch : public QObject
 {

@@ -7,6 +7,20 @@
 
 namespace WindowPlacement {
 
+QRect WorkAreaOf(const QRect &geometry, const QRect &platformWorkArea, const PublishedWorkAreas &published)
+{
+    for (const QRect &own : published.monitors) {
+        if (geometry.contains(own.center()))
+            return own.intersected(geometry);
+    }
+    if (published.desktop) {
+        const QRect onMonitor = published.desktop->intersected(geometry);
+        if (!onMonitor.isEmpty())
+            return onMonitor.intersected(platformWorkArea.isEmpty() ? geometry : platformWorkArea);
+    }
+    return platformWorkArea;
+}
+
 QRect RestoredMainForm(const Monitor &monitor)
 {
     return monitor.workArea;
@@ -77,17 +91,63 @@ QRect KeptOnScreens(const QList<Monitor> &monitors, int fallback, const QRect &f
     return QRect(KeptOn(monitors[monitor].workArea, frame.size(), frame.topLeft()), frame.size());
 }
 
-QRect PopupFrame(const QList<Monitor> &monitors, const MainFormPlace &main, const QPoint &designed,
-                 const std::optional<QPoint> &userPlace, const QSize &outerSize)
+bool MonitorStays(const QList<Monitor> &monitors, const QRect &geometry)
 {
-    if (monitors.isEmpty())
-        return QRect(userPlace.value_or(designed), outerSize);
-    const int mainMonitor = std::clamp(main.monitor, 0, int(monitors.size()) - 1);
-    if (userPlace)
-        return KeptOnScreens(monitors, mainMonitor, QRect(*userPlace, outerSize));
-    const QPoint place = designed + monitors[mainMonitor].geometry.topLeft()
-            + (main.clientOrigin - main.maximizedClientOrigin);
-    return QRect(KeptOn(monitors[mainMonitor].workArea, outerSize, place), outerSize);
+    return std::any_of(monitors.begin(), monitors.end(),
+                       [&geometry](const Monitor &monitor) { return monitor.geometry == geometry; });
+}
+
+Monitor MainMonitor(const PlacementState &state)
+{
+    if (state.monitors.isEmpty())
+        return {};
+    return state.monitors[std::clamp(state.main.monitor, 0, int(state.monitors.size()) - 1)];
+}
+
+QPoint ContentOrigin(const MainFormState &main)
+{
+    return main.frame.topLeft() + main.clientInset - main.scroll;
+}
+
+QPoint MaximizedClientOrigin(const PlacementState &state)
+{
+    return MainMonitor(state).workArea.topLeft() + state.main.maximizedInset.value_or(state.main.clientInset);
+}
+
+MainFormState Learnt(const QList<Monitor> &monitors, MainFormState main)
+{
+    if (main.maximized && !main.minimized && !monitors.isEmpty())
+        main.maximizedInset = main.frame.topLeft() + main.clientInset
+                - MainMonitor({ monitors, main }).workArea.topLeft();
+    return main;
+}
+
+UserPlace UserPlaceOf(const QList<Monitor> &monitors, const QRect &frame)
+{
+    const int monitor = MonitorHolding(monitors, frame, -1);
+    return { monitor < 0 ? frame.topLeft() : frame.topLeft() - monitors[monitor].geometry.topLeft() };
+}
+
+bool PopupMovedByUser(const MoveCircumstances &circumstances)
+{
+    return circumstances.pointerButtonHeld || circumstances.keyboardHeldElsewhere || circumstances.pointerOnFrame;
+}
+
+bool MainFormChangedByUser(bool restored, const MoveCircumstances &circumstances)
+{
+    return restored && (circumstances.pointerButtonHeld || circumstances.keyboardHeldElsewhere);
+}
+
+QRect PopupFrame(const PlacementState &state, const QPoint &designed, const std::optional<UserPlace> &userPlace,
+                 const QSize &outerSize)
+{
+    const Monitor monitor = MainMonitor(state);
+    const QPoint place = userPlace
+            ? monitor.geometry.topLeft() + userPlace->offset
+            : designed + monitor.geometry.topLeft() + (ContentOrigin(state.main) - MaximizedClientOrigin(state));
+    if (state.monitors.isEmpty())
+        return QRect(place, outerSize);
+    return QRect(KeptOn(monitor.workArea, outerSize, place), outerSize);
 }
 
 QRect CentredOver(const QRect &over, const QSize &size, const QRect &workArea)

@@ -32,7 +32,24 @@ struct Monitor
 {
     QRect geometry;
     QRect workArea;
+
+    bool operator==(const Monitor &) const = default;
 };
+
+// What a window manager publishes of where windows may go: a work area
+// for each monitor, or one for the whole desktop, or nothing.
+struct PublishedWorkAreas
+{
+    QList<QRect> monitors;
+    std::optional<QRect> desktop;
+
+    bool operator==(const PublishedWorkAreas &) const = default;
+};
+
+// A monitor's work area: the one published for it; or the desktop's, where
+// only that is published, on the monitor; or, where nothing is, what the
+// platform says.
+QRect WorkAreaOf(const QRect &geometry, const QRect &platformWorkArea, const PublishedWorkAreas &published);
 
 // The main window, aligned to its client, fills the work area of its
 // monitor whenever it is not maximized.
@@ -61,24 +78,96 @@ struct BoardPlace
 inline constexpr int BelowBoard = 38;
 QPoint PopupDesignedPlace(const BoardPlace &board, const std::optional<QPoint> &panelPlace);
 
-// Where the main window's client area stands: now, and when the window is
-// maximized on its monitor. The designed places were laid out for the
-// maximized window at the monitor's origin, so a popup moves by as much as
-// the client area stands from where it stands maximized.
-struct MainFormPlace
+// The main window as the windows placed over it see it.
+struct MainFormState
 {
+    // Where it is in the list of monitors: the one that holds most of it.
     int monitor = 0;
-    QPoint clientOrigin;
-    QPoint maximizedClientOrigin;
+    bool maximized = false;
+    bool minimized = false;
+    // Its frame on the screen.
+    QRect frame;
+    // How far inside the frame its client area begins (the frame's left
+    // and top and the menu bar), and how far its content is scrolled.
+    QPoint clientInset;
+    QPoint scroll;
+    // How far inside its monitor's work area the client area began when
+    // the window was last seen maximized. A manager may draw a maximized
+    // window's frame partly beyond the screen, so this is learnt, not
+    // worked out from the frame.
+    std::optional<QPoint> maximizedInset;
+
+    bool operator==(const MainFormState &) const = default;
 };
 
-// The frame of a popup of the given outer size: at its designed place
-// moved with the main window, kept inside the work area of the main
-// window's monitor; or, where the user has moved it, at the user's place,
-// kept inside the work area of the monitor that holds most of it (the main
-// window's where none does).
-QRect PopupFrame(const QList<Monitor> &monitors, const MainFormPlace &main, const QPoint &designed,
-                 const std::optional<QPoint> &userPlace, const QSize &outerSize);
+// Everything that the place of a window over the main window is worked
+// out from, as it is now.
+struct PlacementState
+{
+    QList<Monitor> monitors;
+    MainFormState main;
+
+    bool operator==(const PlacementState &) const = default;
+};
+
+// The main window's monitor; an empty one where there is none.
+Monitor MainMonitor(const PlacementState &state);
+
+// Where the main window's content, the board's coordinates, begins on the
+// screen now: scrolled, it begins above or left of the client area.
+QPoint ContentOrigin(const MainFormState &main);
+
+// Where the client area begins when the window is maximized on its
+// monitor: as far inside the work area as it was when last seen
+// maximized, or until then as far as it stands inside its frame now.
+QPoint MaximizedClientOrigin(const PlacementState &state);
+
+// The state with what a maximized main window shows of itself learnt.
+MainFormState Learnt(const QList<Monitor> &monitors, MainFormState main);
+
+// A place the user chose for a popup by moving it: its frame's top-left
+// corner as far from the top-left corner of the monitor it was moved on.
+struct UserPlace
+{
+    QPoint offset;
+
+    bool operator==(const UserPlace &) const = default;
+};
+
+// The place a user has just moved a frame to, on the monitor that holds
+// most of it.
+UserPlace UserPlaceOf(const QList<Monitor> &monitors, const QRect &frame);
+
+// What a window's move came with, to tell the user's moves from the
+// manager's own as it maps, frames, maximizes, restores or unmaps it.
+struct MoveCircumstances
+{
+    bool pointerButtonHeld = false;
+    // The manager holds the keyboard, as it does while the user moves or
+    // sizes a window from its window menu.
+    bool keyboardHeldElsewhere = false;
+    // The pointer rests on the window's frame, off its client area.
+    bool pointerOnFrame = false;
+};
+
+// A popup is moved by the user by a drag or from the keyboard. Some
+// managers tell a popup where a drag took it only once the button is let
+// go; the pointer is then still on its frame, where the drag ended.
+bool PopupMovedByUser(const MoveCircumstances &circumstances);
+
+// The main window is moved or resized by the user only while it is
+// restored, and not from its frame alone: the manager moves it by itself
+// as the user presses the frame's restore button.
+bool MainFormChangedByUser(bool restored, const MoveCircumstances &circumstances);
+
+// The frame of a popup of the given outer size, always on the main
+// window's monitor and inside its work area: at its designed place, moved
+// as far as the main window's content stands from where it stands on the
+// maximized, unscrolled window at the monitor's origin; or, where the user
+// has moved it, as far from the monitor's corner as from the corner of the
+// monitor it was moved on.
+QRect PopupFrame(const PlacementState &state, const QPoint &designed, const std::optional<UserPlace> &userPlace,
+                 const QSize &outerSize);
 
 // A shown window's frame after the screens have changed: moved onto the
 // work area of the monitor that holds most of it (or the fallback
@@ -99,6 +188,9 @@ QPoint KeptOn(const QRect &area, const QSize &size, const QPoint &place);
 // The monitor that holds the largest part of the frame, or fallback where
 // none holds any of it.
 int MonitorHolding(const QList<Monitor> &monitors, const QRect &frame, int fallback);
+
+// Whether the monitor of that geometry is still there, as it was.
+bool MonitorStays(const QList<Monitor> &monitors, const QRect &geometry);
 
 } // namespace WindowPlacement
 

@@ -8,6 +8,7 @@
 #include "clientarea.h"
 #include "firstexposure.h"
 #include "namedfont.h"
+#include "placementinputs.h"
 #include "richtextreader.h"
 #include "supportwindow.h"
 #include "tapplication.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -211,23 +211,28 @@ void THelpForm::setVisible(bool visible)
 
 void THelpForm::CentreOnMainForm()
 {
-    const QMainWindow *mainForm = TApplication::MainForm();
+    QMainWindow *mainForm = TApplication::MainForm();
     if (!mainForm)
         return;
     // Outer rectangles on both sides: the frame goes round the centre, not
     // the client area.
-    const QRect main = WindowFrame::OuterGeometry(const_cast<QMainWindow *>(mainForm));
+    const WindowPlacement::PlacementState &state = PlacementInputs::Of(mainForm)->State();
     const QSize own = size().grownBy(WindowFrame::Margins(this));
-    const QScreen *screen = mainForm->screen();
-    const QRect workArea = screen ? screen->availableGeometry() : main;
-    WindowFrame::PlaceOuter(this, WindowPlacement::CentredOver(main, own, workArea).topLeft());
+    const QRect workArea = state.monitors.isEmpty() ? state.main.frame : WindowPlacement::MainMonitor(state).workArea;
+    WindowFrame::PlaceOuter(this, WindowPlacement::CentredOver(state.main.frame, own, workArea).topLeft());
 }
 
 void THelpForm::StartButtonClick()
 {
     hide();
 
-    const QMainWindow *mainForm = TApplication::MainForm();
+    QMainWindow *mainForm = TApplication::MainForm();
+    // The first spot is shown on the main window, which the user may have
+    // minimized while reading: it is brought back first, as it was.
+    if (mainForm && mainForm->isMinimized()) {
+        mainForm->setWindowState(mainForm->windowState() & ~Qt::WindowMinimized);
+        mainForm->activateWindow();
+    }
     const QWidget *client = mainForm ? ClientArea::Of(mainForm) : nullptr;
     if (!client)
         return;

@@ -102,6 +102,8 @@ private slots:
     void restoredFillsTheWorkArea();
     void popupsFollowTheMainWindow_data();
     void popupsFollowTheMainWindow();
+    void popupsFollowTheScrolledBoard_data();
+    void popupsFollowTheScrolledBoard();
 
 private:
     // The window assigns its own idle handler; the guard takes it away with
@@ -576,6 +578,9 @@ namespace {
 // frame to circle's corner.
 std::optional<QPoint> PopupOffset(TBoardHighlight *circle)
 {
+    // From off the circle, which the last look at it may have left the
+    // pointer on.
+    QCursor::setPos(circle->screen()->geometry().bottomRight());
     QCursor::setPos(circle->mapToGlobal(circle->rect().center()));
     if (!RunEventLoopUntil([circle] { return visiblePopup() && visiblePopup()->windowTitle() == circle->PlainTitle(); }))
         return std::nullopt;
@@ -618,6 +623,52 @@ void tst_BoardPage::popupsFollowTheMainWindow()
     const std::optional<QPoint> again = PopupOffset(circle);
     QVERIFY(again);
     QCOMPARE(*again, *maximized);
+}
+
+// Where the window is smaller than the board, the board scrolls under the
+// pointer, and each popup opens as far from its circle as before.
+void tst_BoardPage::popupsFollowTheScrolledBoard_data()
+{
+    QTest::addColumn<QString>("highlight");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<bool>("toTheEnd");
+    QTest::newRow("right header, scrolled 78 pixels down")
+            << "DataHighlight0" << QSize(900, 600) << QPoint(0, 78) << false;
+    QTest::newRow("right header, scrolled to the bottom")
+            << "DataHighlight0" << QSize(900, 600) << QPoint(0, 1) << true;
+    QTest::newRow("left header, scrolled 50 pixels sideways")
+            << "DataHighlight1" << QSize(500, 760) << QPoint(50, 0) << false;
+}
+
+void tst_BoardPage::popupsFollowTheScrolledBoard()
+{
+    QFETCH(QString, highlight);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, scroll);
+    QFETCH(bool, toTheEnd);
+    auto *circle = form->findChild<TBoardHighlight *>(highlight);
+    QVERIFY(circle);
+
+    form->showNormal();
+    QTRY_COMPARE(form->frameGeometry(), form->screen()->availableGeometry());
+    QVERIFY(RunEventLoopUntilIdle());
+    // Where the popups beside the board fit on the screen.
+    form->setGeometry(QRect(form->pos() + QPoint(300, 20), size));
+    QVERIFY(RunEventLoopUntilIdle());
+    const std::optional<QPoint> unscrolled = PopupOffset(circle);
+    QVERIFY(unscrolled);
+
+    auto *scroller = qobject_cast<QScrollArea *>(form->centralWidget());
+    for (QScrollBar *bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() }) {
+        const int by = bar->orientation() == Qt::Horizontal ? scroll.x() : scroll.y();
+        QVERIFY(bar->maximum() >= by);
+        bar->setValue(toTheEnd && by ? bar->maximum() : by);
+    }
+    QVERIFY(RunEventLoopUntilIdle());
+    const std::optional<QPoint> scrolled = PopupOffset(circle);
+    QVERIFY(scrolled);
+    QCOMPARE(*scrolled, *unscrolled);
 }
 
 QTEST_MAIN(tst_BoardPage)

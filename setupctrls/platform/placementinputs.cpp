@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
+// SPDX-License-Identifier: MIT
+
+#include "placementinputs.h"
+
+#include "clientarea.h"
+#include "screenwatch.h"
+#include "windowframe.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QWidget>
+#include <QWindow>
+
+PlacementInputs::PlacementInputs(QWidget *mainForm)
+    : QObject(mainForm)
+    , m_MainForm(mainForm)
+{
+    setObjectName(QStringLiteral("PlacementInputs"));
+    mainForm->installEventFilter(this);
+    FollowContent();
+    connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &PlacementInputs::Outdated);
+    if (mainForm->isVisible())
+        WindowFrame::Watch(mainForm);
+}
+
+PlacementInputs *PlacementInputs::Of(QWidget *mainForm)
+{
+    auto *inputs = mainForm->findChild<PlacementInputs *>(QStringLiteral("PlacementInputs"), Qt::FindDirectChildrenOnly);
+    return inputs ? inputs : new PlacementInputs(mainForm);
+}
+
+// What scrolls moves inside the client area as it is scrolled.
+void PlacementInputs::FollowContent()
+{
+    QWidget *content = ClientArea::Of(m_MainForm);
+    if (content == m_Content)
+        return;
+    if (m_Content)
+        m_Content->removeEventFilter(this);
+    m_Content = content;
+    if (m_Content)
+        m_Content->installEventFilter(this);
+}
+
+bool PlacementInputs::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_MainForm) {
+        // The manager's word on the frame comes only to a window it was
+        // asked for, and a restored window's frame may not be the
+        // maximized one's: the main window is watched from its first
+        // showing on.
+        if (type == QEvent::Show)
+            WindowFrame::Watch(m_MainForm);
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
+            || type == QEvent::WindowStateChange || type == WindowFrame::ExtentsChange)
+            Outdated();
+        if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved || type == QEvent::LayoutRequest)
+            FollowContent();
+    } else if (watched == m_Content && type == QEvent::Move) {
+        Outdated();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Several changes come together as a window is moved, resized or
+// maximized: they are read once, when they have all arrived, or before,
+// when asked.
+void PlacementInputs::Outdated()
+{
+    m_Outdated = true;
+    if (m_UpdateQueued)
+        return;
+    m_UpdateQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_UpdateQueued = false;
+        if (m_Outdated)
+            Update();
+    }, Qt::QueuedConnection);
+}
+
+const WindowPlacement::PlacementState &PlacementInputs::State()
+{
+    if (m_Outdated)
+        Update();
+    return m_State;
+}
+
+void PlacementInputs::Update()
+{
+    m_Outdated = false;
+    WindowPlacement::PlacementState state{ ScreenWatch::Monitors(), ReadMainForm() };
+    state.main.maximizedInset = m_State.main.maximizedInset;
+    state.main = WindowPlacement::Learnt(state.monitors, state.main);
+    if (state == m_State)
+        return;
+    m_State = state;
+    emit changed();
+}
+
+WindowPlacement::MainFormState PlacementInputs::ReadMainForm() const
+{
+    WindowPlacement::MainFormState main;
+    main.monitor = ScreenWatch::IndexOf(m_MainForm->screen());
+    main.minimized = m_MainForm->isMinimized();
+    // Until the window is on the screen, Qt's knowledge is all there is,
+    // and asking the window system would make its native window early;
+    // from then on the window system's word is the latest.
+    const QWindow *handle = m_MainForm->windowHandle();
+    QMargins frame;
+    if (m_MainForm->isVisible() && handle && handle->isExposed()) {
+        const std::optional<QMargins> maximizedFrame = WindowFrame::MaximizedMargins(m_MainForm);
+        main.maximized = maximizedFrame.has_value();
+        frame = maximizedFrame.value_or(WindowFrame::Margins(m_MainForm));
+        main.frame = WindowFrame::OuterGeometry(m_MainForm);
+    } else {
+        main.maximized = m_MainForm->isMaximized();
+        main.frame = m_MainForm->frameGeometry();
+        const QRect client = m_MainForm->geometry();
+        frame = QMargins(client.left() - main.frame.left(), client.top() - main.frame.top(),
+                         main.frame.right() - client.right(), main.frame.bottom() - client.bottom());
+    }
+
+    const auto *mainWindow = qobject_cast<const QMainWindow *>(m_MainForm);
+    const QWidget *client = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : m_MainForm;
+    main.clientInset = QPoint(frame.left(), frame.top()) + client->mapTo(m_MainForm, QPoint(0, 0));
+    if (m_Content && m_Content != client && client->isAncestorOf(m_Content))
+        main.scroll = -m_Content->mapTo(client, QPoint(0, 0));
+    return main;
+}
