@@ -101,6 +101,7 @@ private slots:
     void pciFormLayout();
     void startButton_data();
     void startButton();
+    void startButtonRestoresMainForm();
     void startButtonKeys_data();
     void startButtonKeys();
     void escapePressesClose();
@@ -438,6 +439,28 @@ void tst_SupportWindows::startButton()
 
     QVERIFY(!form->isVisible());
     QCOMPARE(recorder.activated, activated < 0 ? QList<QObject *>() : QList<QObject *>{made[activated]});
+}
+
+// Minimized while the instructions were read, the main window comes back
+// as it was before the first spot opens on it.
+void tst_SupportWindows::startButtonRestoresMainForm()
+{
+    m_MainForm->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_MainForm.get()));
+    m_MainForm->setWindowState(m_MainForm->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(m_MainForm->isMinimized());
+
+    ActivationRecorder recorder;
+    auto *image = new TBoardImage(m_MainForm->centralWidget());
+    image->installEventFilter(&recorder);
+    std::unique_ptr<THelpForm> form(makeHelpForm());
+    form->show();
+    form->StartButton->click();
+
+    QCOMPARE(recorder.activated, QList<QObject *>{ image });
+    QTRY_VERIFY(!m_MainForm->isMinimized());
+    QVERIFY(m_MainForm->isMaximized());
+    QVERIFY(m_MainForm->isVisible());
 }
 
 void tst_SupportWindows::startButtonKeys_data()
