@@ -108,12 +108,32 @@ poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
 poll board_in_client "$main" || xvfb_fail "on the right monitor, the client area shows $board_seen, not the whole board"
 pin_pull
 
-# The right monitor goes; again the manager is left running as it is.
+read -r px py _ <<<"$popup_frame"
+pinned_x=$((px - board_left)) pinned_y=$((py - board_top))
+# The board stays where it is in the client area of a window of the same
+# size; the popup over the window would hide it from a screenshot.
+xvfb_client_geometry "$main"
+board_in_client_x=$((board_left - X)) board_in_client_y=$((board_top - Y))
+
+# The right monitor goes; again the manager is left running as it is. It
+# moves the main window onto the monitor that is left, and the popup goes
+# with it, as far from its circle as before.
 xrandr --delmonitor Right >/dev/null
 if poll popup_inside "0 0 1280 1024"; then
     echo "$pull moved to $(xvfb_frame_of "$popup")"
 else
     fault "the right monitor went (work area $AX $AY $AW $AH) and $pull stayed at $(xvfb_frame_of "$popup")"
 fi
+beside_circle() {
+    xvfb_client_geometry "$main" && [ "$X" -lt 1280 ] || return 1
+    board_left=$((X + board_in_client_x)) board_top=$((Y + board_in_client_y))
+    read -r px py _ < <(xvfb_frame_of "$popup")
+    # Placed again, a popup takes the frame its manager drew last, which
+    # may differ by a few pixels from the one it drew before.
+    local dx=$((px - board_left - pinned_x)) dy=$((py - board_top - pinned_y))
+    [ "$dx" -ge -3 ] && [ "$dx" -le 3 ] && [ "$dy" -ge -3 ] && [ "$dy" -le 3 ]
+}
+poll beside_circle || fault "the right monitor went and $pull is at $(xvfb_frame_of "$popup"), \
+$((px - board_left)) $((py - board_top)) from the board at $board_left,$board_top, not $pinned_x $pinned_y"
 [ ${#faults[@]} -eq 0 ] || xvfb_fail "$(IFS=';'; echo "${faults[*]}")"
 echo "PASS"

@@ -4,7 +4,10 @@
 # Two monitors of 1280 x 1024 side by side, the main window maximized on
 # the right one: the popups open by their circles on that monitor, where
 # they would open on the left one moved by 1280 pixels, and are kept on it;
-# the instructions window centres on the main window. Under openbox unless
+# one that the user moved on the left monitor opens as far from the right
+# one's corner; the instructions window centres on the main window.
+# Restored on the left monitor, the main window fills that monitor's work
+# area (icewm's taskbar lies along its bottom). Under openbox unless
 # another window manager is named.
 set -euo pipefail
 
@@ -20,6 +23,29 @@ xvfb_split_monitors || xvfb_fail "$manager did not come back on two monitors"
 away="1284 1018"
 xdotool mousemove $away
 start_at_board "$program"
+poll board_in_client "$main" || xvfb_fail "maximized on the left monitor, the client area shows $board_seen"
+
+# The user pins the LED popup on the left monitor, drags it by its title
+# bar to another place there and closes it.
+led="LED Light"
+open_spot "$led" 133 605
+xdotool click 1
+read -r fx fy fw fh <<<"$popup_frame"
+title_bar=$(xprop -id "$popup" _NET_FRAME_EXTENTS | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
+grab_x=$((fx + fw / 2)) grab_y=$((fy + title_bar / 2))
+drop_x=$((grab_x + 300)) drop_y=$((grab_y - 200))
+xdotool mousemove $grab_x $grab_y mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((grab_x + (drop_x - grab_x) * step / 8)) $((grab_y + (drop_y - grab_y) * step / 8)) sleep 0.05
+done
+xdotool mouseup 1
+dragged() { read -r dx dy _ < <(xvfb_frame_of "$popup") && [ "$dx" -gt $((fx + 200)) ]; }
+poll dragged || xvfb_fail "the drag did not move $led (frame at $(xvfb_frame_of "$popup"))"
+poll xvfb_window_settled "$popup" || xvfb_fail "$led did not settle after the drag"
+read -r dx dy _ < <(xvfb_frame_of "$popup")
+echo "$led dragged to $dx,$dy on the left monitor"
+wmctrl -ic "$popup"
+poll xvfb_window_hidden "$led" || xvfb_fail "the close box did not close $led"
 
 # The user restores the window, takes it to the right monitor and
 # maximizes it there, each step once the last has taken effect: restored,
@@ -30,6 +56,10 @@ on_the_right() { moved_right && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized"
 poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"
+work_area "0 0 1280 1024" || xvfb_fail "$manager published no work area"
+fills_left_work_area() { [ "$(xvfb_frame_of "$main")" = "$AX $AY $AW $AH" ]; }
+poll fills_left_work_area || xvfb_fail \
+    "restored, the main window's frame is $(xvfb_frame_of "$main"), not the left monitor's work area $AX $AY $AW $AH"
 wmctrl -ir "$main" -e 0,1400,100,800,600
 poll moved_right || xvfb_fail "the main window did not move to the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the moved main window did not settle"
@@ -78,4 +108,7 @@ expect_place() { # title x y want_x want_y
 }
 expect_place "Pull-Up Configuration" 302 20 $((1280 + board_x + 458)) $((board_y + 150))
 expect_place "Digital/Counter Connector" 540 295 $((1280 + board_x + 210)) $((board_y + 142))
+# Where the user left it on the left monitor, as far from the right one's
+# corner.
+expect_place "$led" 133 605 $((1280 + dx)) "$dy"
 echo "PASS"
