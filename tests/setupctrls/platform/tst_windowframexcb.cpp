@@ -19,6 +19,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -87,7 +89,34 @@ public:
         xcb_flush(m_Connection);
     }
 
+    // Sets the window's state and frame as a manager does, and returns once
+    // the server has them, before Qt can have heard of them.
+    void Tell(WId window, const QList<QByteArray> &states, const QMargins &extents)
+    {
+        std::vector<xcb_atom_t> atoms;
+        for (const QByteArray &state : states)
+            atoms.push_back(Atom(state));
+        const auto id = xcb_window_t(window);
+        xcb_change_property(m_Connection, XCB_PROP_MODE_REPLACE, id, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
+        // left, right, top, bottom
+        const uint32_t frame[] = { uint32_t(extents.left()), uint32_t(extents.right()), uint32_t(extents.top()),
+                                   uint32_t(extents.bottom()) };
+        xcb_change_property(m_Connection, XCB_PROP_MODE_REPLACE, id, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+                            32, 4, frame);
+        std::free(xcb_get_input_focus_reply(m_Connection, xcb_get_input_focus(m_Connection), nullptr));
+    }
+
 private:
+    xcb_atom_t Atom(const QByteArray &name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                m_Connection, xcb_intern_atom(m_Connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
     void Handle(const xcb_generic_event_t *event)
     {
         switch (event->response_type & 0x7f) {
@@ -129,6 +158,8 @@ private slots:
     void initTestCase();
     void placedAgainAfterAStaleReport_data();
     void placedAgainAfterAStaleReport();
+    void maximizedAsTheServerHasIt_data();
+    void maximizedAsTheServerHasIt();
 
 private:
     RedirectingManager m_Manager;
@@ -186,6 +217,41 @@ void tst_WindowFrameXcb::placedAgainAfterAStaleReport()
     m_Manager.Serve([&] { return !m_Manager.requests.isEmpty() && m_Manager.requests.last() == wanted; });
     QVERIFY(!m_Manager.requests.isEmpty());
     QCOMPARE(m_Manager.requests.last(), wanted);
+}
+
+void tst_WindowFrameXcb::maximizedAsTheServerHasIt_data()
+{
+    QTest::addColumn<QList<QByteArray>>("states");
+    QTest::addColumn<bool>("maximized");
+
+    const QByteArray vertical = "_NET_WM_STATE_MAXIMIZED_VERT";
+    const QByteArray horizontal = "_NET_WM_STATE_MAXIMIZED_HORZ";
+    QTest::newRow("maximized both ways") << QList<QByteArray>{ "_NET_WM_STATE_FOCUSED", horizontal, vertical }
+                                         << true;
+    QTest::newRow("maximized one way") << QList<QByteArray>{ vertical } << false;
+    QTest::newRow("no state") << QList<QByteArray>{} << false;
+}
+
+// Qt hears of a new state some time after the manager has set it, and
+// maybe after the size that goes with it; the window is maximized, with
+// its frame, as soon as the server has the manager's word.
+void tst_WindowFrameXcb::maximizedAsTheServerHasIt()
+{
+    QFETCH(QList<QByteArray>, states);
+    QFETCH(bool, maximized);
+    const QMargins frame(3, 22, 5, 7);
+
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    m_Manager.applying = true;
+    window.show();
+    QVERIFY(m_Manager.Serve([&] { return window.windowHandle()->isExposed(); }));
+
+    m_Manager.Tell(window.winId(), states, frame);
+    const std::optional<QMargins> told = WindowFrame::MaximizedMargins(&window);
+    QCOMPARE(told.has_value(), maximized);
+    if (maximized)
+        QCOMPARE(*told, frame);
 }
 
 QTEST_MAIN(tst_WindowFrameXcb)
