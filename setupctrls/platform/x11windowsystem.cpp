@@ -57,6 +57,7 @@ X11WindowSystem::X11WindowSystem(xcb_connection_t *connection)
     for (const char *name : AtomNames)
         m_AtomsAsked.push_back(xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name));
     xcb_flush(connection);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 const X11WindowSystem::Atoms &X11WindowSystem::AtomsNow()
@@ -123,18 +124,23 @@ void X11WindowSystem::ReadFrame(QWidget *window)
 }
 
 // Managers that answer the request say so in _NET_SUPPORTED; asking one
-// that does not would only wait for nothing.
+// that does not would only wait for nothing. A manager says it once as it
+// starts, so the answer is kept until the root window's word changes.
 bool X11WindowSystem::ManagerAnswersRequests()
 {
+    if (m_AnswersRequests)
+        return *m_AnswersRequests;
     const Atoms &atoms = AtomsNow();
     const xcb_get_property_cookie_t check = AskProperty(m_Root, atoms.supportingCheck, XCB_ATOM_WINDOW, 1);
     const xcb_get_property_cookie_t supported = AskProperty(m_Root, atoms.supported, XCB_ATOM_ATOM, 4096);
     if (PropertyValues(check, XCB_ATOM_WINDOW).empty()) {
         xcb_discard_reply(m_Connection, supported.sequence);
-        return false;
+        m_AnswersRequests = false;
+    } else {
+        const std::vector<quint32> names = PropertyValues(supported, XCB_ATOM_ATOM);
+        m_AnswersRequests = std::find(names.begin(), names.end(), atoms.requestFrameExtents) != names.end();
     }
-    const std::vector<quint32> names = PropertyValues(supported, XCB_ATOM_ATOM);
-    return std::find(names.begin(), names.end(), atoms.requestFrameExtents) != names.end();
+    return *m_AnswersRequests;
 }
 
 void X11WindowSystem::SendToRoot(const xcb_client_message_event_t &message)
@@ -146,12 +152,6 @@ void X11WindowSystem::SendToRoot(const xcb_client_message_event_t &message)
 
 void X11WindowSystem::WatchFrame(QWidget *window)
 {
-    // The manager announces a frame by setting a property on the client
-    // window, which Qt listens to anyway.
-    if (!m_Listening) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-        m_Listening = true;
-    }
     m_Watched.insert(xcb_window_t(window->winId()));
     // A window shown again has the frame it had; asked about its new
     // native window before it has the properties that decide its
@@ -166,15 +166,24 @@ void X11WindowSystem::WatchFrame(QWidget *window)
     SendToRoot(request);
 }
 
+// The manager announces a frame by setting a property on the client
+// window, and says what it supports by properties on the root window; Qt
+// listens to both anyway.
 bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t")
+    // Until the atoms are known nothing is watched or kept.
+    if (!m_AtomsAsked.empty() || eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    if (notify->atom != AtomsNow().frameExtents || notify->state != XCB_PROPERTY_NEW_VALUE
+    if (notify->window == m_Root) {
+        if (notify->atom == m_Atoms.supported || notify->atom == m_Atoms.supportingCheck)
+            m_AnswersRequests.reset();
+        return false;
+    }
+    if (notify->atom != m_Atoms.frameExtents || notify->state != XCB_PROPERTY_NEW_VALUE
         || !m_Watched.contains(notify->window))
         return false;
     if (QWidget *window = QWidget::find(WId(notify->window)))
@@ -186,7 +195,12 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *messa
 
 bool X11WindowSystem::Maximized(QWidget *window)
 {
-    if (!window->internalWinId() || !window->isVisible())
+    // Until the manager has mapped the window, no one has seen it in a
+    // state other than the one Qt asked for and read back as the manager
+    // changed it; the server is asked once the window is on the screen,
+    // where the user may change its state at any moment.
+    const QWindow *handle = window->windowHandle();
+    if (!handle || !handle->isExposed() || !window->isVisible())
         return window->isMaximized();
     // Qt hears of a change of state and of the size that goes with it one
     // after the other, in either order; the server has both. Both asked

@@ -36,7 +36,8 @@ public:
     bool KeyboardHeldElsewhere() override;
     bool PointerButtonHeld() override;
 
-    // Hears the manager announce a watched window's frame.
+    // Hears the manager announce a watched window's frame, and a manager
+    // come or go.
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
@@ -70,8 +71,8 @@ private:
     // first needed, by when the server has long answered.
     std::vector<xcb_intern_atom_cookie_t> m_AtomsAsked;
     Atoms m_Atoms;
-    bool m_Listening = false;
     QSet<xcb_window_t> m_Watched;
+    std::optional<bool> m_AnswersRequests;
 };
 
 #endif
