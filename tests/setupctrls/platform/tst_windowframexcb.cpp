@@ -8,6 +8,7 @@
 
 #include "windowframe.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QList>
@@ -19,6 +20,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,6 +55,8 @@ public:
     // kept in requests.
     bool applying = true;
     QList<QRect> requests;
+    // The windows whose frame the manager was asked for, in turn.
+    QList<WId> frameRequests;
 
     // Runs Qt's events and the manager's until done() holds, for up to
     // five seconds; maps each window that asks to be mapped.
@@ -107,6 +111,20 @@ public:
         std::free(xcb_get_input_focus_reply(m_Connection, xcb_get_input_focus(m_Connection), nullptr));
     }
 
+    // Says on the root window, as a manager does, whether it answers
+    // requests for frame extents.
+    void SayAnswers(bool answers)
+    {
+        std::vector<xcb_atom_t> supported{ Atom("_NET_FRAME_EXTENTS") };
+        if (answers)
+            supported.push_back(Atom("_NET_REQUEST_FRAME_EXTENTS"));
+        xcb_change_property(m_Connection, XCB_PROP_MODE_REPLACE, Root(), Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                            uint32_t(supported.size()), supported.data());
+        xcb_flush(m_Connection);
+    }
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_Connection)).data->root; }
+
 private:
     xcb_atom_t Atom(const QByteArray &name)
     {
@@ -136,12 +154,44 @@ private:
             }
             break;
         }
+        case XCB_CLIENT_MESSAGE: {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            if (message->type == Atom("_NET_REQUEST_FRAME_EXTENTS"))
+                frameRequests.append(WId(message->window));
+            break;
+        }
         default:
             break;
         }
     }
 
     xcb_connection_t *m_Connection;
+};
+
+// Counts the root window's property changes as Qt hands them on, after
+// the filters installed before it have had them too.
+class RootPropertyNotices : public QAbstractNativeEventFilter
+{
+public:
+    explicit RootPropertyNotices(xcb_window_t root)
+        : m_Root(root)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    int count = 0;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t *>(event)->window == m_Root)
+            ++count;
+        return false;
+    }
+
+private:
+    xcb_window_t m_Root;
 };
 
 using Placement = void (*)(QWidget *, const QRect &);
@@ -160,6 +210,7 @@ private slots:
     void placedAgainAfterAStaleReport();
     void maximizedAsTheServerHasIt_data();
     void maximizedAsTheServerHasIt();
+    void frameAskedForWhileTheManagerAnswers();
 
 private:
     RedirectingManager m_Manager;
@@ -252,6 +303,29 @@ void tst_WindowFrameXcb::maximizedAsTheServerHasIt()
     QCOMPARE(told.has_value(), maximized);
     if (maximized)
         QCOMPARE(*told, frame);
+}
+
+// A manager says once whether it answers requests for frame extents, and
+// another may take its place: each window watched is asked for its frame
+// as the manager of the moment says.
+void tst_WindowFrameXcb::frameAskedForWhileTheManagerAnswers()
+{
+    RootPropertyNotices notices(m_Manager.Root());
+    const QList<bool> answers{ true, false, true };
+    std::vector<std::unique_ptr<QWidget>> windows;
+    QList<WId> asked;
+    for (const bool answering : answers) {
+        const int before = notices.count;
+        m_Manager.SayAnswers(answering);
+        QVERIFY(m_Manager.Serve([&] { return notices.count > before; }));
+        windows.push_back(std::make_unique<QWidget>());
+        WindowFrame::Watch(windows.back().get());
+        if (answering)
+            asked.append(windows.back()->winId());
+    }
+    // Asked in turn: once the last is asked, none before it is to come.
+    QVERIFY(m_Manager.Serve([&] { return m_Manager.frameRequests.contains(asked.last()); }));
+    QCOMPARE(m_Manager.frameRequests, asked);
 }
 
 QTEST_MAIN(tst_WindowFrameXcb)
