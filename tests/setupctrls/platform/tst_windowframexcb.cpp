@@ -8,6 +8,7 @@
 
 #include "windowframe.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QList>
@@ -19,6 +20,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,8 @@ public:
     // kept in requests.
     bool applying = true;
     QList<QRect> requests;
+    // The windows whose frame the manager was asked for, in turn.
+    QList<WId> frameRequests;
 
     // Runs Qt's events and the manager's until done() holds, for up to
     // five seconds; maps each window that asks to be mapped.
@@ -87,7 +93,48 @@ public:
         xcb_flush(m_Connection);
     }
 
+    // Sets the window's state and frame as a manager does, and returns once
+    // the server has them, before Qt can have heard of them.
+    void Tell(WId window, const QList<QByteArray> &states, const QMargins &extents)
+    {
+        std::vector<xcb_atom_t> atoms;
+        for (const QByteArray &state : states)
+            atoms.push_back(Atom(state));
+        const auto id = xcb_window_t(window);
+        xcb_change_property(m_Connection, XCB_PROP_MODE_REPLACE, id, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
+        // left, right, top, bottom
+        const uint32_t frame[] = { uint32_t(extents.left()), uint32_t(extents.right()), uint32_t(extents.top()),
+                                   uint32_t(extents.bottom()) };
+        xcb_change_property(m_Connection, XCB_PROP_MODE_REPLACE, id, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+                            32, 4, frame);
+        std::free(xcb_get_input_focus_reply(m_Connection, xcb_get_input_focus(m_Connection), nullptr));
+    }
+
+    // Says on the root window, as a manager does, whether it answers
+    // requests for frame extents.
+    void SayAnswers(bool answers)
+    {
+        std::vector<xcb_atom_t> supported{ Atom("_NET_FRAME_EXTENTS") };
+        if (answers)
+            supported.push_back(Atom("_NET_REQUEST_FRAME_EXTENTS"));
+        xcb_change_property(m_Connection, XCB_PROP_MODE_REPLACE, Root(), Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                            uint32_t(supported.size()), supported.data());
+        xcb_flush(m_Connection);
+    }
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_Connection)).data->root; }
+
 private:
+    xcb_atom_t Atom(const QByteArray &name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                m_Connection, xcb_intern_atom(m_Connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
     void Handle(const xcb_generic_event_t *event)
     {
         switch (event->response_type & 0x7f) {
@@ -107,12 +154,44 @@ private:
             }
             break;
         }
+        case XCB_CLIENT_MESSAGE: {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            if (message->type == Atom("_NET_REQUEST_FRAME_EXTENTS"))
+                frameRequests.append(WId(message->window));
+            break;
+        }
         default:
             break;
         }
     }
 
     xcb_connection_t *m_Connection;
+};
+
+// Counts the root window's property changes as Qt hands them on, after
+// the filters installed before it have had them too.
+class RootPropertyNotices : public QAbstractNativeEventFilter
+{
+public:
+    explicit RootPropertyNotices(xcb_window_t root)
+        : m_Root(root)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    int count = 0;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t *>(event)->window == m_Root)
+            ++count;
+        return false;
+    }
+
+private:
+    xcb_window_t m_Root;
 };
 
 using Placement = void (*)(QWidget *, const QRect &);
@@ -129,6 +208,9 @@ private slots:
     void initTestCase();
     void placedAgainAfterAStaleReport_data();
     void placedAgainAfterAStaleReport();
+    void maximizedAsTheServerHasIt_data();
+    void maximizedAsTheServerHasIt();
+    void frameAskedForWhileTheManagerAnswers();
 
 private:
     RedirectingManager m_Manager;
@@ -186,6 +268,64 @@ void tst_WindowFrameXcb::placedAgainAfterAStaleReport()
     m_Manager.Serve([&] { return !m_Manager.requests.isEmpty() && m_Manager.requests.last() == wanted; });
     QVERIFY(!m_Manager.requests.isEmpty());
     QCOMPARE(m_Manager.requests.last(), wanted);
+}
+
+void tst_WindowFrameXcb::maximizedAsTheServerHasIt_data()
+{
+    QTest::addColumn<QList<QByteArray>>("states");
+    QTest::addColumn<bool>("maximized");
+
+    const QByteArray vertical = "_NET_WM_STATE_MAXIMIZED_VERT";
+    const QByteArray horizontal = "_NET_WM_STATE_MAXIMIZED_HORZ";
+    QTest::newRow("maximized both ways") << QList<QByteArray>{ "_NET_WM_STATE_FOCUSED", horizontal, vertical }
+                                         << true;
+    QTest::newRow("maximized one way") << QList<QByteArray>{ vertical } << false;
+    QTest::newRow("no state") << QList<QByteArray>{} << false;
+}
+
+// Qt hears of a new state some time after the manager has set it, and
+// maybe after the size that goes with it; the window is maximized, with
+// its frame, as soon as the server has the manager's word.
+void tst_WindowFrameXcb::maximizedAsTheServerHasIt()
+{
+    QFETCH(QList<QByteArray>, states);
+    QFETCH(bool, maximized);
+    const QMargins frame(3, 22, 5, 7);
+
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    m_Manager.applying = true;
+    window.show();
+    QVERIFY(m_Manager.Serve([&] { return window.windowHandle()->isExposed(); }));
+
+    m_Manager.Tell(window.winId(), states, frame);
+    const std::optional<QMargins> told = WindowFrame::MaximizedMargins(&window);
+    QCOMPARE(told.has_value(), maximized);
+    if (maximized)
+        QCOMPARE(*told, frame);
+}
+
+// A manager says once whether it answers requests for frame extents, and
+// another may take its place: each window watched is asked for its frame
+// as the manager of the moment says.
+void tst_WindowFrameXcb::frameAskedForWhileTheManagerAnswers()
+{
+    RootPropertyNotices notices(m_Manager.Root());
+    const QList<bool> answers{ true, false, true };
+    std::vector<std::unique_ptr<QWidget>> windows;
+    QList<WId> asked;
+    for (const bool answering : answers) {
+        const int before = notices.count;
+        m_Manager.SayAnswers(answering);
+        QVERIFY(m_Manager.Serve([&] { return notices.count > before; }));
+        windows.push_back(std::make_unique<QWidget>());
+        WindowFrame::Watch(windows.back().get());
+        if (answering)
+            asked.append(windows.back()->winId());
+    }
+    // Asked in turn: once the last is asked, none before it is to come.
+    QVERIFY(m_Manager.Serve([&] { return m_Manager.frameRequests.contains(asked.last()); }));
+    QCOMPARE(m_Manager.frameRequests, asked);
 }
 
 QTEST_MAIN(tst_WindowFrameXcb)
