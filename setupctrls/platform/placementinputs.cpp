@@ -4,6 +4,7 @@
 #include "placementinputs.h"
 
 #include "clientarea.h"
+#include "firstexposure.h"
 #include "screenwatch.h"
 #include "windowframe.h"
 
@@ -22,6 +23,17 @@ PlacementInputs::PlacementInputs(QWidget *mainForm)
     connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &PlacementInputs::Outdated);
     if (mainForm->isVisible())
         WindowFrame::Watch(mainForm);
+}
+
+const QEvent::Type PlacementInputs::WatchFrameEvent = QEvent::Type(QEvent::registerEventType());
+
+bool PlacementInputs::event(QEvent *event)
+{
+    if (event->type() != WatchFrameEvent)
+        return QObject::event(event);
+    if (m_MainForm->isVisible())
+        WindowFrame::Watch(m_MainForm);
+    return true;
 }
 
 PlacementInputs *PlacementInputs::Of(QWidget *mainForm)
@@ -50,9 +62,15 @@ bool PlacementInputs::eventFilter(QObject *watched, QEvent *event)
         // The manager's word on the frame comes only to a window it was
         // asked for, and a restored window's frame may not be the
         // maximized one's: the main window is watched from its first
-        // showing on.
-        if (type == QEvent::Show)
-            WindowFrame::Watch(m_MainForm);
+        // showing on, once it has been painted, so that its first frame
+        // does not wait for the server.
+        if (type == QEvent::Show) {
+            QWindow *handle = m_MainForm->windowHandle();
+            if (handle && !handle->isExposed())
+                FirstExposure::PostAfter(handle, this, WatchFrameEvent);
+            else
+                WindowFrame::Watch(m_MainForm);
+        }
         if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
             || type == QEvent::WindowStateChange || type == WindowFrame::ExtentsChange)
             Outdated();

@@ -6,6 +6,7 @@
 
 #include "windowplacement.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -32,9 +33,12 @@ signals:
     void changed();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static const QEvent::Type WatchFrameEvent;
+
     explicit PlacementInputs(QWidget *mainForm);
     void FollowContent();
     void Outdated();

@@ -55,3 +55,9 @@ bool QtWindowSystem::PointerButtonHeld()
 {
     return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
+
+// Qt's available geometry is the platform's own word on each monitor.
+WindowPlacement::PublishedWorkAreas QtWindowSystem::PublishedWorkAreas()
+{
+    return {};
+}

@@ -19,6 +19,7 @@ public:
     void KeepOffTaskbar(QWidget *window) override;
     bool KeyboardHeldElsewhere() override;
     bool PointerButtonHeld() override;
+    WindowPlacement::PublishedWorkAreas PublishedWorkAreas() override;
 };
 
 #endif

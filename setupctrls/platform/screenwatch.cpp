@@ -3,7 +3,7 @@
 
 #include "screenwatch.h"
 
-#include "publishedworkareas.h"
+#include "windowsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,7 +22,6 @@ ScreenWatch::ScreenWatch()
     // Qt moves the windows of a monitor that goes to another one before it
     // says so; they are then looked at again.
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatch::changed, Qt::QueuedConnection);
-    connect(PublishedWorkAreas::Instance(), &PublishedWorkAreas::changed, this, &ScreenWatch::changed);
 }
 
 ScreenWatch *ScreenWatch::Instance()
@@ -40,7 +39,7 @@ void ScreenWatch::Follow(QScreen *screen)
 QList<WindowPlacement::Monitor> ScreenWatch::Monitors()
 {
     QList<WindowPlacement::Monitor> monitors;
-    const WindowPlacement::PublishedWorkAreas published = PublishedWorkAreas::Instance()->Current();
+    const WindowPlacement::PublishedWorkAreas published = WindowSystem::Instance().PublishedWorkAreas();
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect geometry = screen->geometry();
         // The manager publishes device pixels; where Qt scales them, its

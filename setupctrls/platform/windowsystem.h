@@ -4,6 +4,8 @@
 #ifndef WINDOWSYSTEM_H
 #define WINDOWSYSTEM_H
 
+#include "windowplacement.h"
+
 #include <QRect>
 
 class QWidget;
@@ -51,6 +53,12 @@ public:
     // Whether a pointer button is held, also while the manager has the
     // pointer.
     virtual bool PointerButtonHeld() = 0;
+
+    // The work areas that the manager publishes where Qt does not take
+    // them: on X11 with more than one monitor Qt gives each monitor its
+    // whole geometry as its available one. ScreenWatch is told when the
+    // manager publishes others.
+    virtual WindowPlacement::PublishedWorkAreas PublishedWorkAreas() = 0;
 
 protected:
     WindowSystem() = default;

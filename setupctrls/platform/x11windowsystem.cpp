@@ -4,6 +4,7 @@
 #include "x11windowsystem.h"
 
 #include "framecache.h"
+#include "screenwatch.h"
 #include "windowframe.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ constexpr const char *AtomNames[] = {
     "_NET_FRAME_EXTENTS",           "_NET_REQUEST_FRAME_EXTENTS",   "_NET_SUPPORTED",
     "_NET_SUPPORTING_WM_CHECK",     "_NET_WM_STATE",                "_NET_WM_STATE_MAXIMIZED_VERT",
     "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_SKIP_TASKBAR",   "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WORKAREA",                "_NET_CURRENT_DESKTOP",
 };
 
 } // namespace
@@ -68,6 +70,7 @@ const X11WindowSystem::Atoms &X11WindowSystem::AtomsNow()
         &m_Atoms.frameExtents,  &m_Atoms.requestFrameExtents, &m_Atoms.supported,
         &m_Atoms.supportingCheck, &m_Atoms.state,             &m_Atoms.maximizedVert,
         &m_Atoms.maximizedHorz, &m_Atoms.skipTaskbar,         &m_Atoms.skipPager,
+        &m_Atoms.workArea,      &m_Atoms.currentDesktop,
     };
     static_assert(std::size(atoms) == std::size(AtomNames));
     for (size_t i = 0; i < m_AtomsAsked.size(); ++i) {
@@ -181,6 +184,13 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *messa
     if (notify->window == m_Root) {
         if (notify->atom == m_Atoms.supported || notify->atom == m_Atoms.supportingCheck)
             m_AnswersRequests.reset();
+        if (m_WorkAreas
+            && (notify->atom == m_Atoms.workArea || notify->atom == m_Atoms.currentDesktop
+                || (m_MonitorWorkAreas != XCB_ATOM_NONE && notify->atom == m_MonitorWorkAreas))) {
+            m_WorkAreas.reset();
+            // Read again once the manager is done publishing.
+            QMetaObject::invokeMethod(ScreenWatch::Instance(), &ScreenWatch::changed, Qt::QueuedConnection);
+        }
         return false;
     }
     if (notify->atom != m_Atoms.frameExtents || notify->state != XCB_PROPERTY_NEW_VALUE
@@ -330,4 +340,52 @@ bool X11WindowSystem::PointerButtonHeld()
     const bool held = pointer && (pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3));
     std::free(pointer);
     return held;
+}
+
+namespace {
+
+QList<QRect> Rectangles(const std::vector<quint32> &values, size_t first, size_t most)
+{
+    QList<QRect> rectangles;
+    for (size_t i = first; i + 4 <= values.size() && size_t(rectangles.size()) < most; i += 4)
+        rectangles.append(QRect(int(values[i]), int(values[i + 1]), int(values[i + 2]), int(values[i + 3])));
+    return rectangles;
+}
+
+} // namespace
+
+// A manager publishes one work area for each of its desktops, which with
+// more than one monitor may reach over parts of a monitor that a panel on
+// another one keeps free; some also publish one for each monitor of the
+// current desktop. Asked only with more than one monitor, where Qt takes
+// neither; with one, Qt's is the manager's.
+WindowPlacement::PublishedWorkAreas X11WindowSystem::PublishedWorkAreas()
+{
+    if (QGuiApplication::screens().size() < 2)
+        return {};
+    if (m_WorkAreas)
+        return *m_WorkAreas;
+    const Atoms &atoms = AtomsNow();
+    const xcb_get_property_cookie_t desktopAsked = AskProperty(m_Root, atoms.currentDesktop, XCB_ATOM_CARDINAL, 1);
+    const xcb_get_property_cookie_t desktopsAsked = AskProperty(m_Root, atoms.workArea, XCB_ATOM_CARDINAL, 4096);
+    const std::vector<quint32> current = PropertyValues(desktopAsked, XCB_ATOM_CARDINAL);
+    const quint32 desktop = current.empty() ? 0 : current.front();
+
+    const QByteArray name = "_GTK_WORKAREAS_D" + QByteArray::number(desktop);
+    // Only where the name exists, as a manager that publishes it makes it.
+    xcb_intern_atom_reply_t *named = xcb_intern_atom_reply(
+            m_Connection, xcb_intern_atom(m_Connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+    m_MonitorWorkAreas = named ? named->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(named);
+
+    WindowPlacement::PublishedWorkAreas published;
+    const QList<QRect> ofDesktop = Rectangles(PropertyValues(desktopsAsked, XCB_ATOM_CARDINAL), 4 * size_t(desktop), 1);
+    if (!ofDesktop.isEmpty() && !ofDesktop.front().isEmpty())
+        published.desktop = ofDesktop.front();
+    if (m_MonitorWorkAreas != XCB_ATOM_NONE)
+        published.monitors = Rectangles(
+                PropertyValues(AskProperty(m_Root, m_MonitorWorkAreas, XCB_ATOM_CARDINAL, 4096), XCB_ATOM_CARDINAL),
+                0, 64);
+    m_WorkAreas = published;
+    return published;
 }

@@ -35,9 +35,10 @@ public:
     void KeepOffTaskbar(QWidget *window) override;
     bool KeyboardHeldElsewhere() override;
     bool PointerButtonHeld() override;
+    WindowPlacement::PublishedWorkAreas PublishedWorkAreas() override;
 
-    // Hears the manager announce a watched window's frame, and a manager
-    // come or go.
+    // Hears the manager announce a watched window's frame, publish other
+    // work areas, and a manager come or go.
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
@@ -52,6 +53,8 @@ private:
         xcb_atom_t maximizedHorz = XCB_ATOM_NONE;
         xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
         xcb_atom_t skipPager = XCB_ATOM_NONE;
+        xcb_atom_t workArea = XCB_ATOM_NONE;
+        xcb_atom_t currentDesktop = XCB_ATOM_NONE;
     };
 
     explicit X11WindowSystem(xcb_connection_t *connection);
@@ -73,6 +76,10 @@ private:
     Atoms m_Atoms;
     QSet<xcb_window_t> m_Watched;
     std::optional<bool> m_AnswersRequests;
+    // The per-monitor work areas of the desktop last read, whose name
+    // holds the desktop's number.
+    xcb_atom_t m_MonitorWorkAreas = XCB_ATOM_NONE;
+    std::optional<WindowPlacement::PublishedWorkAreas> m_WorkAreas;
 };
 
 #endif
