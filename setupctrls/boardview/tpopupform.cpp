@@ -6,6 +6,7 @@
 #include "anchorrules.h"
 #include "clientarea.h"
 #include "focusmark.h"
+#include "keyboardcues.h"
 #include "keyboardgrab.h"
 #include "pointerbuttons.h"
 #include "pointerposition.h"
@@ -133,8 +134,11 @@ void TPopupForm::setVisible(bool visible)
     else if (!visible)
         m_PointerWatch.stop();
     QWidget::setVisible(visible);
-    if (opening)
+    if (opening) {
         WindowFrame::KeepOffTaskbar(this);
+        // Qt takes a window's focus cues away as it shows it.
+        KeyboardCues::Opened(this);
+    }
 }
 
 // Only a move that this program did not ask for, made by the user, is
