@@ -45,9 +45,9 @@ bool KeyboardCues::LastInputFromKeyboard()
     return Instance()->m_FromKeyboard;
 }
 
-bool KeyboardCues::Shown(const QWidget *window)
+bool KeyboardCues::Shown(const QWidget *widget)
 {
-    return window->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    return widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void KeyboardCues::Opened(QWidget *window)

@@ -31,7 +31,8 @@ public:
     // For a window that has just been shown: cues shown when the input that
     // opened it came from the keyboard, hidden otherwise.
     static void Opened(QWidget *window);
-    static bool Shown(const QWidget *window);
+    // Whether the widget's window shows focus cues now.
+    static bool Shown(const QWidget *widget);
 
 signals:
     // The window's cues were shown or hidden here.
