@@ -28,6 +28,9 @@ struct StartFigures
     // Beside the floor program.
     Figure finalFrame;
     Figure instructions;
+    // From the final frame to the instructions window painted: at least the
+    // supporter's interval, the floor's beside it.
+    Figure instructionsAfterFinalFrame;
     Figure processor;
     Figure memory;
     // Beside the empty window, reported only.

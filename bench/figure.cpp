@@ -21,6 +21,8 @@ QString Figure::TargetText() const
         return QStringLiteral("<= %1x floor").arg(limit);
     case AtMostAboveFloor:
         return QStringLiteral("<= floor + %1 %2").arg(limit).arg(unit);
+    case AtLeast:
+        return QStringLiteral(">= %1 %2").arg(limit).arg(unit);
     case ReportOnly:
         break;
     }
@@ -34,6 +36,8 @@ std::optional<bool> Figure::Meets() const
         return Ratio() && *Ratio() <= limit;
     case AtMostAboveFloor:
         return floor && value <= *floor + limit;
+    case AtLeast:
+        return value >= limit;
     case ReportOnly:
         break;
     }

@@ -19,6 +19,7 @@ struct Figure
     enum Target {
         AtMostTimesFloor, // value <= limit x floor
         AtMostAboveFloor, // value <= floor + limit, in the figure's unit
+        AtLeast, // value >= limit, in the figure's unit; the floor only beside it
         ReportOnly, // no floor; the value is only reported
     };
 

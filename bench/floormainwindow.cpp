@@ -83,8 +83,13 @@ FloorMainWindow::FloorMainWindow(std::future<QImage> photograph)
     setCentralWidget(client);
 
     m_Board = new FloorBoard(std::move(photograph), client);
-    connect(m_Board, &FloorBoard::shown, this,
-            [this] { QTimer::singleShot(100, this, &FloorMainWindow::ShowInstructions); });
+    // The 100 ms start once the pass that first painted the window is
+    // over, as the program's do (it builds its windows then and starts
+    // them right after): a queued call runs after the pass is flushed.
+    connect(
+        m_Board, &FloorBoard::shown, this,
+        [this] { QTimer::singleShot(100, Qt::PreciseTimer, this, &FloorMainWindow::ShowInstructions); },
+        Qt::QueuedConnection);
 
     m_Title = new QLabel(QStringLiteral("QRV-PIN-40 Series Settings Program"), client);
     m_Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -145,6 +145,9 @@ int main(int argc, char *argv[])
         if (underX)
             figures << underX->instructions;
         figures << offscreen.processor << oneProcessor << popupFigures.mid(2);
+        figures << offscreen.instructionsAfterFinalFrame;
+        if (underX)
+            figures << underX->instructionsAfterFinalFrame;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "setup_bench: %s\n", error.what());
         return 1;

@@ -27,6 +27,7 @@ struct StartRuns
     QList<double> finalFrame;
     QList<double> processor;
     QList<double> instructions;
+    QList<double> instructionsAfterFinalFrame;
     QList<double> peakMiB;
 
     void Run(const QProcessEnvironment &environment)
@@ -36,8 +37,10 @@ struct StartRuns
         firstPaint.append(numbers.at(0));
         finalFrame.append(numbers.at(1));
         processor.append(numbers.at(2));
-        if (opensInstructions)
+        if (opensInstructions) {
             instructions.append(numbers.at(3));
+            instructionsAfterFinalFrame.append(numbers.at(3) - numbers.at(1));
+        }
         peakMiB.append(result.peakMiB);
     }
 };
@@ -86,6 +89,9 @@ StartFigures MeasureStart(const StartSetup &setup)
                                   floor.finalFrame, Figure::AtMostTimesFloor, 1.0, ms);
     figures.instructions = Compared(QStringLiteral("start to instructions window painted, %1").arg(setup.label),
                                     settings.instructions, floor.instructions, Figure::AtMostTimesFloor, 1.0, ms);
+    figures.instructionsAfterFinalFrame = Compared(
+        QStringLiteral("final frame to instructions window painted, %1").arg(setup.label),
+        settings.instructionsAfterFinalFrame, floor.instructionsAfterFinalFrame, Figure::AtLeast, 100, ms);
     figures.processor = Compared(QStringLiteral("CPU time to final frame, %1").arg(setup.label), settings.processor,
                                  floor.processor, Figure::AtMostTimesFloor, 1.05, ms);
     figures.memory = Compared(QStringLiteral("peak resident memory, %1").arg(setup.label), settings.peakMiB,

@@ -3,6 +3,8 @@
 
 #include "focusmark.h"
 
+#include "keyboardcues.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -19,17 +21,21 @@ FocusMark::FocusMark(QWidget *control)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     control->installEventFilter(this);
+    connect(KeyboardCues::Instance(), &KeyboardCues::changed, this, [this](const QWidget *window) {
+        if (m_Control && m_Control->window() == window)
+            Follow();
+    });
     Follow();
 }
 
-// Shown while the control has the focus, over the control's rectangle, as
-// that moves and grows with the window.
+// Shown while the control has the focus and its window shows focus cues,
+// over the control's rectangle, as that moves and grows with the window.
 void FocusMark::Follow()
 {
     if (!m_Control)
         return;
     setGeometry(m_Control->geometry());
-    const bool focused = m_Control->hasFocus() && m_Control->isVisible();
+    const bool focused = m_Control->hasFocus() && m_Control->isVisible() && KeyboardCues::Shown(m_Control);
     if (focused) {
         raise();
         show();

@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QWidget>
 
-// A frame round a control while it has the keyboard focus. The style draws
-// the focus of buttons and radio buttons, but not of a plain container or
-// of a read-only text box, where the user who tabs through a window would
-// otherwise lose it. The mark stands beside the control, above it, so that
-// the control's own children do not cover it, and lets the pointer through.
+// A frame round a control while it has the keyboard focus and its window
+// shows focus cues (KeyboardCues), as the style's own focus frames do. The
+// style draws the focus of buttons and radio buttons, but not of a plain
+// container or of a read-only text box, where the user who tabs through a
+// window would otherwise lose it. The mark stands beside the control, above
+// it, so that the control's own children do not cover it, and lets the
+// pointer through.
 class FocusMark : public QWidget
 {
     Q_OBJECT

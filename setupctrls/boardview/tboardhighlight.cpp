@@ -4,6 +4,7 @@
 #include "tboardhighlight.h"
 
 #include "highlightmenu.h"
+#include "keyboardcues.h"
 #include "pointerposition.h"
 #include "tboardimage.h"
 
@@ -72,6 +73,9 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
 {
     resize(65, 65);
     SetHighlightType(htSettings);
+    // Its popup shows focus cues when the input that opens it came from
+    // the keyboard; that input is watched from before any can come.
+    KeyboardCues::Instance();
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value)

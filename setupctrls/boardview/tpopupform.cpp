@@ -5,6 +5,7 @@
 
 #include "anchorrules.h"
 #include "focusmark.h"
+#include "keyboardcues.h"
 #include "keyboardgrab.h"
 #include "pointerbuttons.h"
 #include "placementinputs.h"
@@ -149,8 +150,11 @@ void TPopupForm::setVisible(bool visible)
         m_FollowsMainForm = false;
     }
     QWidget::setVisible(visible);
-    if (opening)
+    if (opening) {
         WindowFrame::KeepOffTaskbar(this);
+        // Qt takes a window's focus cues away as it shows it.
+        KeyboardCues::Opened(this);
+    }
 }
 
 // Only a move that this program did not ask for, made by the user, is

@@ -22,16 +22,20 @@ void Prepare(QWidget *window, const QString &name, const QString &caption)
 {
     window->setObjectName(name);
     window->setWindowTitle(caption);
-    // An ordinary window of the program: type normal, not transient for
-    // the main window and not kept above. Every manager tried (openbox,
-    // xfwm4, metacity, mutter, kwin, icewm) then gives it a taskbar entry
-    // and its minimize and maximize boxes. Marked as a dialog, or made
-    // transient for the main window, it loses them: metacity and mutter
-    // take minimizing away from a transient dialog, xfwm4 draws no
-    // minimize box for one, and taskbars leave transients out. Kept above,
-    // it would stand over every other program on the desktop.
+    // Kept on top of other windows, and otherwise an ordinary window of the
+    // program: type normal, not transient for the main window. Every
+    // manager tried (openbox, xfwm4, metacity, mutter, kwin, icewm) then
+    // gives it a taskbar entry and its minimize and maximize boxes. Marked
+    // as a dialog, or made transient for the main window, it loses them:
+    // metacity and mutter take minimizing away from a transient dialog,
+    // xfwm4 draws no minimize box for one, and taskbars leave transients
+    // out. Kept on top by the manager's layer for such windows, it stands
+    // over every window that is not in that layer too, other programs'
+    // included (openbox and metacity alike), so that a click on the main
+    // window cannot bury it.
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint);
     window->resize(PlainSize);
 
     window->setFont(NamedFont::sans(QStringLiteral("MS Sans Serif"), 8));
@@ -44,11 +48,12 @@ void Open(QWidget *window)
     if (window->isVisible())
         return;
     window->show();
-    // Not above the main window by kind any more, it is raised as it
-    // opens; and it takes the keyboard whatever window of the program had
-    // it: icewm leaves a new window inactive unless the program's active
-    // window is the main window, and the user who opened it from the
-    // keyboard goes on with Escape or Return there.
+    // Raised above the program's other windows kept on top (a popup, the
+    // other support windows) as it opens; and it takes the keyboard
+    // whatever window of the program had it: icewm leaves a new window
+    // inactive unless the program's active window is the main window, and
+    // the user who opened it from the keyboard goes on with Escape or
+    // Return there.
     window->raise();
     window->activateWindow();
 }

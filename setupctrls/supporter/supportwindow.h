@@ -14,8 +14,8 @@ class QWidget;
 namespace SupportWindow {
 
 // A hidden 320 x 240 top-level owned by the owner, with a title bar, system
-// menu, minimize and maximize boxes, in the plain dialog font on the window
-// colour. Closing it only hides it.
+// menu, minimize and maximize boxes, on top of other windows, in the plain
+// dialog font on the window colour. Closing it only hides it.
 void Prepare(QWidget *window, const QString &name, const QString &caption);
 
 // Shows a hidden window on top of the program's others, as the active

@@ -87,6 +87,12 @@ TSetupSupporter::TimerStarter &TSetupSupporter::timerStarter()
     return starter;
 }
 
+TSetupSupporter::WindowCheck &TSetupSupporter::windowCheck()
+{
+    static WindowCheck check;
+    return check;
+}
+
 // Receives the supporter's timer. An exception from a tick is reported
 // here, so the timer carries on in whatever state the tick left it.
 class TSetupSupporter::TTimerWindow : public QObject
@@ -109,7 +115,9 @@ public:
     void Start()
     {
         const TimerStarter &starter = TSetupSupporter::timerStarter();
-        m_TimerId = starter ? starter(this, TimerInterval) : startTimer(TimerInterval);
+        // Never early, as a coarse timer may be: the instructions window is
+        // to open a full interval after the main window's first painting.
+        m_TimerId = starter ? starter(this, TimerInterval) : startTimer(TimerInterval, Qt::PreciseTimer);
         if (!m_TimerId)
             throw EOutOfResources("Not enough timers available");
     }
@@ -191,7 +199,8 @@ void TSetupSupporter::BuildWindows()
     // that its first painting has it; the windows that stay hidden would
     // only hold that painting up, and are built as soon as it is done.
     QWindow *mainWindow = mainForm->windowHandle();
-    if (mainForm->isVisible() && mainWindow && !mainWindow->isExposed())
+    const bool supportWindowsLater = mainForm->isVisible() && mainWindow && !mainWindow->isExposed();
+    if (supportWindowsLater)
         FirstExposure::PostAfter(mainWindow, this, SupportWindowsEvent);
     else
         BuildSupportWindows();
@@ -234,8 +243,11 @@ void TSetupSupporter::BuildWindows()
                                + QStringLiteral(" Found"));
     }
 
-    m_ShowHelpPending = true;
-    UpdateTimer();
+    // The instructions window opens a full interval after it has been
+    // built, so never sooner than that after the main window's first
+    // painting; built later, it arms the timer itself.
+    if (!supportWindowsLater)
+        ShowHelpWhenDue();
 }
 
 QString TSetupSupporter::CardName() const
@@ -243,26 +255,46 @@ QString TSetupSupporter::CardName() const
     return m_UseCardNameB ? m_CardNameB : m_CardNameA;
 }
 
-// The instructions and technical-support windows, once: after the main
-// window's first painting, or sooner where something needs them first.
+// The instructions and technical-support windows, once, during the build or
+// just after the main window's first painting.
 void TSetupSupporter::BuildSupportWindows()
 {
     QMainWindow *mainForm = TApplication::MainForm();
     if (m_HelpForm || !mainForm)
         return;
+    const WindowCheck &check = windowCheck();
+    if (check)
+        check(QStringLiteral("HelpForm"));
     m_HelpForm = new THelpForm(mainForm, THelpForm::InstructionsText(m_CompanyName, CardName(),
                                                                      m_bSeries, m_MultiPort,
                                                                      bool(m_OnGetCardString)));
+    if (check)
+        check(QStringLiteral("TechForm"));
     m_TechForm = new TTechForm(mainForm, TTechForm::SupportText(m_CompanyName, m_CallHow));
     connect(m_TechForm->CloseButton, &QPushButton::clicked, this,
             [this] { CloseButtonClick(m_TechForm->CloseButton); });
 }
 
+void TSetupSupporter::ShowHelpWhenDue()
+{
+    m_ShowHelpPending = true;
+    UpdateTimer();
+}
+
+// The rest of the build, after the first painting. It runs once: a failure
+// is reported, like one in the build's first part, and leaves the
+// instructions window unopened and the timer as it was.
 bool TSetupSupporter::event(QEvent *event)
 {
     if (event->type() != SupportWindowsEvent)
         return QObject::event(event);
-    BuildSupportWindows();
+    try {
+        BuildSupportWindows();
+        if (m_HelpForm)
+            ShowHelpWhenDue();
+    } catch (...) {
+        ExceptionReporter::HandleException(std::current_exception());
+    }
     return true;
 }
 
@@ -320,9 +352,6 @@ void TSetupSupporter::SetCalibrating(bool value)
 void TSetupSupporter::TimerTick()
 {
     if (m_ShowHelpPending) {
-        // A main window that takes this long to be painted, or is never
-        // painted because it starts minimized, still gets its instructions.
-        BuildSupportWindows();
         SupportWindow::Open(m_HelpForm);
         m_ShowHelpPending = false;
         UpdateTimer();

@@ -50,8 +50,8 @@ struct TCalibDisplay
 // the application it builds the title label on the main window and (for a
 // host that supplies card texts) the installed-cards window, and once the
 // main window has first been painted the instructions and technical-support
-// windows; then it opens the instructions window from its timer. The same
-// timer drives an optional calibration cycle.
+// windows; its timer, armed when those are built, opens the instructions
+// window. The same timer drives an optional calibration cycle.
 class TSetupSupporter : public QObject
 {
     Q_OBJECT
@@ -82,6 +82,8 @@ public:
     // Starts a 100 ms timer on the given object; returns its id, 0 when
     // no timer can be had.
     using TimerStarter = std::function<int(QObject *window, int interval)>;
+    // Called with a window's name just before that window is built.
+    using WindowCheck = std::function<void(const QString &name)>;
 
     explicit TSetupSupporter(QObject *owner = nullptr);
     ~TSetupSupporter() override;
@@ -163,6 +165,21 @@ public:
         QScopedValueRollback<TimerStarter> m_Rollback;
     };
 
+    // For its lifetime the given function is called as each of the
+    // instructions and technical-support windows is about to be built, so
+    // that tests can make a build fail as a real one may (a window the
+    // platform cannot make, memory that runs out): the function throws. An
+    // empty function checks nothing.
+    class ScopedWindowCheck
+    {
+    public:
+        explicit ScopedWindowCheck(WindowCheck check)
+            : m_Rollback(windowCheck(), std::move(check)) {}
+
+    private:
+        QScopedValueRollback<WindowCheck> m_Rollback;
+    };
+
 signals:
     // Raised with the supporter as the sender at the start of each
     // calibration pass.
@@ -182,9 +199,11 @@ private:
 
     static MessageBoxFunction &messageBox();
     static TimerStarter &timerStarter();
+    static WindowCheck &windowCheck();
 
     QString CardName() const;
     void BuildSupportWindows();
+    void ShowHelpWhenDue();
     bool FillCardsList();
 
     QString m_CompanyName;

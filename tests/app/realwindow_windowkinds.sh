@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The instructions and technical-support windows are ordinary windows of
 # the program, as the manager sees them: it offers to minimize and
-# maximize them, a taskbar lists them, they do not stand over other
-# programs, and each opens above the main window. The popup keeps its kind
+# maximize them, a taskbar lists them, they are kept on top, and each
+# opens above the main window. The popup keeps its kind
 # beside them: a utility window above the main window that no taskbar
 # lists. Under openbox unless another window manager is named.
 set -euo pipefail
@@ -28,6 +28,7 @@ check_ordinary() { # window name
     poll actions_known "$1" || xvfb_fail "$manager said nothing of what it offers for $2"
     poll xvfb_window_settled "$1" || xvfb_fail "$2 did not settle"
     ordinary_window "$1" "$2" || xvfb_fail "$2 is not an ordinary window"
+    in_state "$1" ABOVE || xvfb_fail "$2 is not kept on top: $(xprop -id "$1" _NET_WM_STATE)"
     stacked_above "$1" "$main" || xvfb_fail "$2 opened below the main window"
 }
 

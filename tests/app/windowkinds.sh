@@ -31,9 +31,8 @@ stacked_above() { # upper lower
 }
 
 # An ordinary window of the program: normal type, transient for nothing,
-# not kept above other programs and not left off the taskbar, and the
-# manager offers to minimize and maximize it. Says what is wrong and fails
-# otherwise.
+# not modal and not left off the taskbar, and the manager offers to
+# minimize and maximize it. Says what is wrong and fails otherwise.
 ordinary_window() { # window name
     local window=$1 name=$2 action
     xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' \
@@ -42,7 +41,7 @@ ordinary_window() { # window name
         echo "$name is transient for $(xprop -id "$window" WM_TRANSIENT_FOR | sed 's/.*# //')"
         return 1
     fi
-    for state in ABOVE SKIP_TASKBAR MODAL; do
+    for state in SKIP_TASKBAR MODAL; do
         if in_state "$window" $state; then
             echo "$name is in state $state"
             return 1

@@ -75,6 +75,8 @@ private slots:
     void tabOrder();
     void focusShown_data();
     void focusShown();
+    void focusCuesFollowTheOpening_data();
+    void focusCuesFollowTheOpening();
     void leftThroughTheFrame_data();
     void leftThroughTheFrame();
     void shownAgainWhereItWasLeft_data();
@@ -508,7 +510,9 @@ void tst_TPopupForm::focusShown_data()
 
 // Neither the panel, which has the focus as the popup opens, nor the text
 // box at the end of the Tab chain shows the focus of itself; the frame that
-// does must stand out against them in either palette.
+// does must stand out against them in either palette. Opened by pointing,
+// the popup shows it only once the keyboard is used there: an arrow key on
+// the panel, Tab onto the text box.
 void tst_TPopupForm::focusShown()
 {
     QFETCH(QString, control);
@@ -536,19 +540,113 @@ void tst_TPopupForm::focusShown()
 
     QWidget *focused = popup->findChild<QWidget *>(control);
     QVERIFY(focused);
-    focused->setFocus();
-    QTRY_VERIFY(focused->hasFocus());
     // The middle of the left edge: neither a corner the style rounds nor a
     // child of the panel.
     const QPoint edge = focused->geometry().topLeft() + QPoint(0, focused->height() / 2);
     const QColor mark = popup->palette().color(QPalette::Active, QPalette::Highlight);
     const QColor behind = focused->palette().color(focused->backgroundRole());
     QVERIFY(qAbs(mark.lightness() - behind.lightness()) > 40 || qAbs(mark.hue() - behind.hue()) > 40);
+
+    if (focused == panel) {
+        QTRY_VERIFY(panel->hasFocus());
+        QVERIFY(popup->grab().toImage().pixelColor(edge) != mark);
+        QTest::keyClick(panel, Qt::Key_Down);
+    } else {
+        popup->DoneButton()->setFocus();
+        QTRY_VERIFY(popup->DoneButton()->hasFocus());
+        QVERIFY(popup->grab().toImage().pixelColor(edge) != mark);
+        QTest::keyClick(popup->DoneButton(), Qt::Key_Tab);
+    }
+    QTRY_VERIFY(focused->hasFocus());
     QCOMPARE(popup->grab().toImage().pixelColor(edge), mark);
 
-    popup->findChild<QPushButton *>("DoneButton")->setFocus();
+    popup->findChild<QPushButton *>("PreviousButton")->setFocus();
     QTRY_VERIFY(!focused->hasFocus());
     QVERIFY(popup->grab().toImage().pixelColor(edge) != mark);
+}
+
+void tst_TPopupForm::focusCuesFollowTheOpening_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<bool>("cues");
+
+    QTest::newRow("pointing at its circle") << "pointing" << false;
+    QTest::newRow("its menu entry clicked") << "menu click" << false;
+    QTest::newRow("its menu entry chosen with Return") << "menu Return" << true;
+    QTest::newRow("Next of another popup clicked") << "Next click" << false;
+    QTest::newRow("Next of another popup pressed with Space") << "Next Space" << true;
+}
+
+// A popup opened from the keyboard marks its focus at once; one opened by
+// pointing marks none until an arrow key is pressed in it. Opened again by
+// pointing, it starts without the mark again.
+void tst_TPopupForm::focusCuesFollowTheOpening()
+{
+    QFETCH(QString, opening);
+    QFETCH(bool, cues);
+
+    BoardFixture fixture;
+    TRadioPanel *pullPanel = fixture.AddPanel("PullPanel", QRect(600, 152, 153, 121));
+    H *pull = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65), pullPanel);
+    H *power = fixture.Add(QStringLiteral("&External Power"), H::htSettings, QRect(300, 500, 65, 65),
+                           fixture.AddPanel("PowerPanel", QRect(300, 300, 153, 121)));
+    QVERIFY(fixture.ShowAndPrepare());
+
+    QMenu *menu = fixture.TopMenu("&Settings");
+    QVERIFY(menu);
+    const auto entryOf = [menu](const H *highlight) -> QAction * {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == highlight->Title())
+                return action;
+        }
+        return nullptr;
+    };
+    QAction *entry = entryOf(pull);
+    QVERIFY(entry);
+    if (opening == "pointing") {
+        PointInto(pull);
+    } else if (opening.startsWith("menu")) {
+        menu->popup(QPoint(900, 300));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(entry);
+        if (opening == "menu Return")
+            QTest::keyClick(menu, Qt::Key_Return);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    } else {
+        // Opened from its entry, so that no pointer rests on its circle to
+        // open it again as it closes.
+        QVERIFY(entryOf(power));
+        entryOf(power)->trigger();
+        QVERIFY(power->Popup());
+        QTRY_VERIFY(power->Popup()->isActiveWindow());
+        if (opening == "Next Space")
+            QTest::keyClick(power->Popup()->NextButton(), Qt::Key_Space);
+        else
+            QTest::mouseClick(power->Popup()->NextButton(), Qt::LeftButton);
+    }
+    TPopupForm *popup = pull->Popup();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY(popup->isActiveWindow());
+    QTRY_VERIFY(pullPanel->hasFocus());
+    auto *mark = popup->findChild<QWidget *>("PullPanelFocusMark");
+    QVERIFY(mark);
+    QCOMPARE(popup->testAttribute(Qt::WA_KeyboardFocusChange), cues);
+    QCOMPARE(mark->isVisible(), cues);
+
+    QTest::keyClick(pullPanel, Qt::Key_Down);
+    QVERIFY(mark->isVisible());
+
+    QTest::mouseClick(popup->DoneButton(), Qt::LeftButton);
+    QTRY_VERIFY(!popup->isVisible());
+    PointAt(NeutralPoint());
+    PointInto(pull);
+    QTRY_VERIFY(popup->isActiveWindow());
+    QVERIFY(!popup->testAttribute(Qt::WA_KeyboardFocusChange));
+    QVERIFY(!mark->isVisible());
+    PointAt(NeutralPoint());
+    QTRY_VERIFY(!popup->isVisible());
 }
 
 void tst_TPopupForm::leftThroughTheFrame_data()

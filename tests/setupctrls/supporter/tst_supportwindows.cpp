@@ -26,13 +26,13 @@
 namespace {
 
 // A window of the ordinary kind, with a taskbar entry and its minimize and
-// maximize boxes on every manager, and not above other programs.
-bool OrdinaryWindow(const QWidget *form)
+// maximize boxes on every manager, kept on top of other windows.
+bool OrdinaryWindowOnTop(const QWidget *form)
 {
     const Qt::WindowFlags flags = form->windowFlags();
     return form->windowType() == Qt::Window && (flags & Qt::WindowMinimizeButtonHint)
         && (flags & Qt::WindowMaximizeButtonHint) && (flags & Qt::WindowCloseButtonHint)
-        && !(flags & Qt::WindowStaysOnTopHint);
+        && (flags & Qt::WindowStaysOnTopHint);
 }
 
 const QByteArray notePieces =
@@ -257,7 +257,7 @@ void tst_SupportWindows::helpFormLayout()
     QCOMPARE(form->objectName(), QStringLiteral("HelpForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Instructions for Settings utility"));
     QVERIFY(form->isWindow());
-    QVERIFY(OrdinaryWindow(form.get()));
+    QVERIFY(OrdinaryWindowOnTop(form.get()));
     QCOMPARE(form->parentWidget(), m_MainForm.get());
     QVERIFY(!form->isVisible());
     QCOMPARE(form->size(), client);
@@ -356,7 +356,7 @@ void tst_SupportWindows::techFormLayout()
     std::unique_ptr<TTechForm> form(new TTechForm(m_MainForm.get(), text));
     QCOMPARE(form->objectName(), QStringLiteral("TechForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Technical Support"));
-    QVERIFY(OrdinaryWindow(form.get()));
+    QVERIFY(OrdinaryWindowOnTop(form.get()));
     QVERIFY(!form->isVisible());
     QCOMPARE(form->size(), QSize(305, 122));
     QCOMPARE(form->TechMemo->geometry(), QRect(0, 0, 305, 89));
@@ -378,7 +378,7 @@ void tst_SupportWindows::pciFormLayout()
     std::unique_ptr<TPCIForm> form(new TPCIForm(m_MainForm.get(), QStringLiteral("QRV-PIN-40")));
     QCOMPARE(form->objectName(), QStringLiteral("PCIForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("QRV-PIN-40 Cards installed"));
-    QVERIFY(OrdinaryWindow(form.get()));
+    QVERIFY(OrdinaryWindowOnTop(form.get()));
     QVERIFY(form->isVisible());
     QCOMPARE(form->size(), QSize(305, 122));
     QCOMPARE(form->PCIMemo->geometry(), QRect(0, 0, 305, 89));

@@ -12,6 +12,7 @@
 #include "ttechform.h"
 
 #include <QtTest>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLibrary>
@@ -147,7 +148,9 @@ private slots:
     void idleHookBuildsOnceAndOpensInstructions();
     void idleHookRunsOnceWhenTimerIsUnavailable();
     void hiddenWindowsFollowTheFirstPainting();
-    void instructionsOpenBeforeTheFirstPainting();
+    void instructionsOpenAnIntervalAfterTheFirstPainting();
+    void failedBuildRunsOnceAndReportsOnce_data();
+    void failedBuildRunsOnceAndReportsOnce();
     void helpPendingComesBeforeCalibration();
     void passWithGoodChannel();
     void passWithoutReadingHandler();
@@ -582,16 +585,19 @@ void tst_TSetupSupporter::idleHookRunsOnceWhenTimerIsUnavailable()
 
 // Built while the main window is on its way to the screen, the title is
 // there for the window's first painting; the windows that stay hidden are
-// built only after it, so that they do not hold it up.
+// built only after it, so that they do not hold it up, and the timer that
+// opens the instructions window is armed once they are there.
 void tst_TSetupSupporter::hiddenWindowsFollowTheFirstPainting()
 {
+    ManualTimer timer;
     m_MainForm->show();
     QVERIFY(!m_MainForm->windowHandle()->isExposed());
     m_SetSup->BuildWindows();
     QVERIFY(m_SetSup->HeaderLabel());
     QVERIFY(!m_SetSup->HelpForm());
     QVERIFY(!m_SetSup->TechForm());
-    QVERIFY(m_SetSup->ShowHelpPending());
+    QVERIFY(!m_SetSup->ShowHelpPending());
+    QVERIFY(!timer.Running());
 
     int paintedWithoutThem = 0;
     int paintedWithThem = 0;
@@ -603,25 +609,80 @@ void tst_TSetupSupporter::hiddenWindowsFollowTheFirstPainting()
     QVERIFY(!m_SetSup->HelpForm()->isVisible());
     QVERIFY(!m_SetSup->TechForm()->isVisible());
     QVERIFY(m_SetSup->ShowHelpPending());
-}
-
-// A main window that is not painted by the time the instructions are due
-// (a slow start, or one that starts minimized) does not keep them back.
-void tst_TSetupSupporter::instructionsOpenBeforeTheFirstPainting()
-{
-    ManualTimer timer;
-    m_MainForm->show();
-    m_SetSup->BuildWindows();
-    QVERIFY(!m_SetSup->HelpForm());
+    QCOMPARE(timer.Intervals(), QList<int>{100});
 
     QVERIFY(timer.Tick());
-    QVERIFY(m_SetSup->HelpForm());
     QVERIFY(m_SetSup->HelpForm()->isVisible());
-    QVERIFY(m_SetSup->TechForm());
-    QVERIFY(RunEventLoopUntilIdle());
-    QCOMPARE(m_MainForm->findChildren<THelpForm *>().size(), 1);
-    QCOMPARE(m_MainForm->findChildren<TTechForm *>().size(), 1);
+    QVERIFY(!timer.Running());
+}
+
+// With the real timer, from the end of the main window's first paint pass
+// (a queued call runs after the pass has been painted and flushed) to the
+// instructions window's showing. A loaded machine only adds to it.
+void tst_TSetupSupporter::instructionsOpenAnIntervalAfterTheFirstPainting()
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<qint64> painted;
+    std::optional<qint64> shown;
+    EventWatch paints(m_MainForm.get(), QEvent::Paint, [&] {
+        QMetaObject::invokeMethod(
+            m_MainForm.get(), [&] { painted = painted.value_or(clock.elapsed()); }, Qt::QueuedConnection);
+    });
+    EventWatch shows(QCoreApplication::instance(), QEvent::Show, [&] {
+        if (!shown && m_SetSup->HelpForm() && m_SetSup->HelpForm()->isVisible())
+            shown = clock.elapsed();
+    });
+    const TApplication::ScopedOnIdle idle(std::bind_front(&TSetupSupporter::ApplicationIdle, m_SetSup));
+    m_MainForm->show();
+
+    QVERIFY(RunEventLoopUntil([&] { return shown.has_value(); }));
+    QVERIFY(painted);
+    QVERIFY2(*shown - *painted >= 100, qPrintable(QStringLiteral("opened %1 ms after the first painting")
+                                                      .arg(*shown - *painted)));
     QVERIFY(m_Reported.isEmpty());
+}
+
+void tst_TSetupSupporter::failedBuildRunsOnceAndReportsOnce_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("paintedFirst");
+
+    QTest::newRow("instructions window, after the first painting") << "HelpForm" << false;
+    QTest::newRow("technical-support window, after the first painting") << "TechForm" << false;
+    QTest::newRow("instructions window, at the idle moment") << "HelpForm" << true;
+}
+
+// A window whose construction fails once: the build is not tried again,
+// neither at a tick nor at an idle moment, its failure is reported once,
+// and no timer runs to open the instructions window.
+void tst_TSetupSupporter::failedBuildRunsOnceAndReportsOnce()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, paintedFirst);
+
+    ManualTimer timer;
+    QHash<QString, int> attempts;
+    const TSetupSupporter::ScopedWindowCheck check([&](const QString &name) {
+        if (++attempts[name] == 1 && name == failing)
+            throw std::runtime_error("The window cannot be made");
+    });
+    if (paintedFirst) {
+        m_MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_MainForm.get()));
+    }
+    const TApplication::ScopedOnIdle idle(std::bind_front(&TSetupSupporter::ApplicationIdle, m_SetSup));
+    m_MainForm->show();
+
+    QVERIFY(RunEventLoopUntil([&] { return !m_Reported.isEmpty(); }));
+    QVERIFY(RunEventLoopUntilIdle(4));
+    QCOMPARE(m_Reported, QStringList{"The window cannot be made"});
+    QCOMPARE(attempts.value(failing), 1);
+    QVERIFY(!m_SetSup->ShowHelpPending());
+    QVERIFY(!timer.Running());
+    QVERIFY(timer.Intervals().isEmpty());
+    QVERIFY(!m_SetSup->HelpForm() || !m_SetSup->HelpForm()->isVisible());
+    QVERIFY(!TApplication::OnIdle());
 }
 
 void tst_TSetupSupporter::helpPendingComesBeforeCalibration()
