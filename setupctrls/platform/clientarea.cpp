@@ -3,6 +3,8 @@
 
 #include "clientarea.h"
 
+#include "windowplacement.h"
+
 #include <QMainWindow>
 #include <QScrollArea>
 
@@ -31,7 +33,7 @@ QSize ClientArea::OuterSizeAround(const QWidget *area)
     if (area == window)
         return outer;
     if (const QScrollArea *scroller = ScrollerOf(window); scroller && scroller->widget() == area)
-        return outer + (area->size() - scroller->size());
+        return WindowPlacement::OuterSizeAround(outer, area->size(), scroller->size());
     const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
     return mainWindow && mainWindow->centralWidget() == area ? outer : area->size();
 }

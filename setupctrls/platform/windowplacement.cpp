@@ -52,6 +52,11 @@ QPoint CentredBoard(const QSize &parentOuter, const QSize &parentClient, const Q
                   Centred(parentOuter.height(), parentClient.height(), board.height()));
 }
 
+QSize OuterSizeAround(const QSize &windowOuter, const QSize &content, const QSize &inView)
+{
+    return windowOuter + (content - inView);
+}
+
 QPoint PopupDesignedPlace(const BoardPlace &board, const std::optional<QPoint> &panelPlace)
 {
     QPoint shift;

@@ -63,6 +63,11 @@ QRect RestoredMainForm(const Monitor &monitor);
 // so that no row or column of it is hidden.
 QPoint CentredBoard(const QSize &parentOuter, const QSize &parentClient, const QSize &board);
 
+// The window's outer size as content that scrolls inside it sees it: the
+// frame, menu bar and scroll bars go round all of the content, not only
+// the part in view.
+QSize OuterSizeAround(const QSize &windowOuter, const QSize &content, const QSize &inView);
+
 // Where the board image stands as it is placed, and where it stood at its
 // first paint; a parent that is no board image has no origin.
 struct BoardPlace
