@@ -5,8 +5,8 @@
 # after scripts/xvfb-session.sh. Defines start_at_board, which starts the
 # program and takes it past the instructions; away_on_main, which puts
 # $away on the main window; main_maximized; menu_command (which clicks at
-# $away to make $main the active window); and the circles of the board
-# page.
+# $away to make $main the active window); program_active; and the circles
+# of the board page.
 
 # The circles of the board page, each as its popup's title and the circle's
 # middle on the board image. The two circles of the digital headers share
@@ -61,6 +61,9 @@ menu_command() { # menu-letter item-letter outcome...
     done
     return 1
 }
+
+# Whether the active window is one of the program's ($app_pid).
+program_active() { [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$app_pid" ]; }
 
 # The main window covers the width of its monitor, as maximized.
 main_maximized() { xvfb_client_geometry "$main" && [ "$W" -ge 1270 ]; }
