@@ -4,8 +4,10 @@
 # Sourced by the real-window scripts that drive the program's main window,
 # after scripts/xvfb-session.sh. Defines start_at_board, which starts the
 # program and takes it past the instructions; away_on_main, which puts
-# $away on the main window; main_maximized; menu_command (which clicks at
-# $away to make $main the active window); and the circles of the board
+# $away on the main window; the main window's states (main_maximized,
+# not_maximized, moved_right, on_the_right); menu_command (which clicks at
+# $away to make $main the active window); program_active; short_of_taskbar;
+# fault, for scripts that go on after one; and the circles of the board
 # page.
 
 # The circles of the board page, each as its popup's title and the circle's
@@ -62,8 +64,25 @@ menu_command() { # menu-letter item-letter outcome...
     return 1
 }
 
+# Whether the active window is one of the program's ($app_pid).
+program_active() { [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$app_pid" ]; }
+
 # The main window covers the width of its monitor, as maximized.
 main_maximized() { xvfb_client_geometry "$main" && [ "$W" -ge 1270 ]; }
+not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
+# On the right one of two 1280-pixel monitors side by side; and maximized
+# there, as wide as that monitor.
+moved_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ]; }
+on_the_right() { moved_right && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
+
+# The manager has published a work area short of its taskbar on a screen
+# 1024 pixels high, a moment after it has taken the screen.
+short_of_taskbar() { work_area && [ "$AH" -lt 1024 ]; }
+
+# For scripts that tell what is wrong in one case and go on to the next:
+# fault records it, and the script ends with xvfb_fail on $faults if any.
+faults=()
+fault() { echo "FAULT: $*"; faults+=("$*"); }
 
 # Starts PROGRAM, its output kept in $workdir, and takes it to where a user
 # begins: the main window ($main) maximized and settled, $away on it; the

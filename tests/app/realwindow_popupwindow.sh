@@ -14,7 +14,6 @@ source "$here/../../scripts/xvfb-session.sh"
 source "$here/mainwindow.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-short_of_taskbar() { work_area && [ "$AH" -lt 1024 ]; }
 poll short_of_taskbar || xvfb_fail "$manager published no work area short of a taskbar"
 away="4 $((AY + AH - 6))"
 xdotool mousemove $away

@@ -16,10 +16,8 @@ source "$here/../../scripts/xvfb-session.sh"
 source "$here/mainwindow.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-# What is wrong in one state is told, and the script goes on to the next,
-# so that one run tells every fault.
-faults=()
-fault() { echo "FAULT: $*"; faults+=("$*"); }
+# What is wrong in one state is told (fault), and the script goes on to
+# the next, so that one run tells every fault.
 
 # Off the board and every popup, in the maximized window and in the one
 # the user makes smaller: the screen's bottom left corner.
@@ -75,7 +73,6 @@ declare -A maximized
 for title in "${!offset[@]}"; do maximized[$title]=${offset[$title]}; done
 
 # The restore button.
-not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized"
 work_area || xvfb_fail "$manager published no work area"

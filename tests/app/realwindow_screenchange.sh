@@ -17,9 +17,8 @@ source "$here/mainwindow.sh"
 xvfb_test_session 1920x1080 "$manager"
 xvfb_require_tools xrandr
 
-# A fault in the first case is told, and the script goes on to the second.
-faults=()
-fault() { echo "FAULT: $*"; faults+=("$*"); }
+# A fault in the first case is told (fault), and the script goes on to
+# the second.
 
 # Starts the manager again, so that it sees the monitors as they are now,
 # as xvfb_split_monitors does.
@@ -82,9 +81,6 @@ xdotool mousemove $away
 start_at_board "$program"
 # The user restores the window, takes it to the right monitor and
 # maximizes it there, each step once the last has taken effect.
-not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
-moved_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ]; }
-on_the_right() { moved_right && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized"
 poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"

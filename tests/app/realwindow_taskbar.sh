@@ -16,7 +16,6 @@ xvfb_test_session 1280x1024 "$manager"
 
 # The manager publishes the work area, short of its taskbar, a moment
 # after it has taken the screen.
-short_of_taskbar() { work_area && [ "$AH" -lt 1024 ]; }
 poll short_of_taskbar || xvfb_fail "$manager published no work area short of a taskbar"
 echo "work area $AX $AY $AW $AH"
 

@@ -62,7 +62,15 @@ xdotool mousemove "$dc_x" "$dc_y"
 poll xvfb_window_shown "DC Input" || xvfb_fail "pointing at $dc_x,$dc_y did not open DC Input"
 xdotool mousemove $away
 poll xvfb_window_hidden "DC Input" || xvfb_fail "DC Input stayed open when the pointer moved away"
-xvfb_window_shown "External Power" || xvfb_fail "External Power closed with DC Input"
+# The popup that closed was the active window, and for a moment none is
+# until the manager makes another one active. kwin hides the utility
+# windows of a program none of whose windows is active if that moment
+# lasts (on a busy machine it may), and shows them again with the next
+# window it activates. What the user sees is what is there once a window
+# of the program is active again.
+poll program_active || xvfb_fail "no window of the program is active after DC Input closed"
+poll xvfb_window_shown "External Power" && stays xvfb_window_shown "External Power" \
+    || xvfb_fail "External Power closed with DC Input"
 
 menu_command h t xvfb_window_shown "Technical Support" || xvfb_fail "Help, Technical Support did not open its window"
 # An ordinary window of the program, with its own place on a taskbar,

@@ -50,9 +50,6 @@ poll xvfb_window_hidden "$led" || xvfb_fail "the close box did not close $led"
 # The user restores the window, takes it to the right monitor and
 # maximizes it there, each step once the last has taken effect: restored,
 # the window fills its monitor's work area.
-not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
-moved_right() { xvfb_client_geometry "$main"; [ "$X" -ge 1280 ]; }
-on_the_right() { moved_right && [ "$W" -ge 1270 ] && [ "$W" -le 1280 ]; }
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized"
 poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"
