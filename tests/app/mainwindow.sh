@@ -84,17 +84,24 @@ short_of_taskbar() { work_area && [ "$AH" -lt 1024 ]; }
 faults=()
 fault() { echo "FAULT: $*"; faults+=("$*"); }
 
-# Starts PROGRAM, its output kept in $workdir, and takes it to where a user
-# begins: the main window ($main) maximized and settled, $away on it; the
-# instructions ($help), which open by themselves, left by Start, which
-# opens the first spot pinned ($pull); and that popup closed from its close
-# box. Sets $app_pid, which the session ends with the script.
-start_at_board() { # PROGRAM
+# Starts PROGRAM, its output kept in $workdir, and waits for its main
+# window ($main) maximized and settled. Sets $app_pid, which the session
+# ends with the script.
+start_program() { # PROGRAM
     "$1" >"$workdir/out.txt" 2>"$workdir/err.txt" &
     app_pid=$!
     main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
     poll main_maximized || xvfb_fail "the main window is not maximized"
     poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+}
+
+# Starts PROGRAM as start_program does and takes it to where a user
+# begins: the main window ($main) maximized and settled, $away on it; the
+# instructions ($help), which open by themselves, left by Start, which
+# opens the first spot pinned ($pull); and that popup closed from its close
+# box. Sets $app_pid, which the session ends with the script.
+start_at_board() { # PROGRAM
+    start_program "$1"
     away_on_main || xvfb_fail "the main window has gone"
     help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
     poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"

@@ -18,11 +18,7 @@ xvfb_test_session 1280x1024 "$manager"
 
 away="4 500"
 xdotool mousemove $away
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
-app_pid=$!
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-poll main_maximized || xvfb_fail "the main window is not maximized"
-poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+start_program "$program"
 
 instructions="Instructions for Settings utility"
 help=$(xvfb_wait_window "$instructions") || xvfb_fail "the instructions window did not open"

@@ -22,11 +22,7 @@ xvfb_require_tools xmessage
 
 away="1270 1014"
 xdotool mousemove $away
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
-app_pid=$!
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-poll main_maximized || xvfb_fail "the main window is not maximized"
-poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+start_program "$program"
 away_on_main || xvfb_fail "the main window has gone"
 instructions="Instructions for Settings utility"
 help=$(xvfb_wait_window "$instructions") || xvfb_fail "the instructions window did not open"

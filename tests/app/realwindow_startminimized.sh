@@ -14,10 +14,7 @@ source "$here/../../scripts/xvfb-session.sh"
 source "$here/mainwindow.sh"
 xvfb_test_session 1280x1024 "$manager"
 
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
-app_pid=$!
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-poll main_maximized || xvfb_fail "the main window is not maximized"
+start_program "$program"
 help=$(xvfb_wait_window "Instructions for Settings utility") || xvfb_fail "the instructions window did not open"
 
 iconic() { xprop -id "$main" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }

@@ -19,10 +19,7 @@ xvfb_test_session 1280x1024 "$manager"
 
 away="1270 1014"
 xdotool mousemove $away
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
-app_pid=$!
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-poll main_maximized || xvfb_fail "the main window is not maximized"
+start_program "$program"
 
 check_ordinary() { # window name
     poll actions_known "$1" || xvfb_fail "$manager said nothing of what it offers for $2"
