@@ -44,7 +44,10 @@ while read -r _ name x y w h _ rx ry _ i _ ho _ a; do
 done < <(grep '^highlight ' "$workdir/out.txt")
 read -r _ blankx blanky < <(grep '^blank ' "$workdir/out.txt")
 read -r _ client_x client_y < <(grep '^client ' "$workdir/out.txt")
-read -r _ board_x0 board_y0 < <(grep '^board ' "$workdir/out.txt" | tail -n1)
+# Where the board stood as the circles' places were printed: the board
+# line that follows them. It may have moved again since, as the manager's
+# frame arrived.
+read -r _ board_x0 board_y0 < <(sed -n '/^client /{n;p;q}' "$workdir/out.txt")
 
 # The board's place in the client area now, and how far it moved since
 # the circles' places were printed.
