@@ -8,7 +8,7 @@
 #include "jpegloader.h"
 #include "ringsahead.h"
 #include "tboardhighlight.h"
-#include "windowframe.h"
+#include "placementinputs.h"
 #include "windowplacement.h"
 
 #include <QPainter>
@@ -26,7 +26,6 @@ TBoardImage::TBoardImage(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     resize(105, 105);
     SetStretch(false);
-    FollowAncestors();
 }
 
 QImage TBoardImage::Picture() const
@@ -114,13 +113,16 @@ void TBoardImage::SetFirst(TBoardHighlight *highlight)
 
 QPoint TBoardImage::PlacedPosition() const
 {
-    if (!m_CenterOnForm || !parentWidget())
+    QWidget *parent = parentWidget();
+    if (!m_CenterOnForm || !parent)
         return pos();
     // A form's Width and Height are its outer size, frame, caption and menu
     // bar included; the board image centres itself on that, not on the
-    // client area.
-    return WindowPlacement::CentredBoard(ClientArea::OuterSizeAround(parentWidget()), parentWidget()->size(),
-                                         size());
+    // client area. Where it is not in its window's content, it centres on
+    // its parent.
+    if (parent != ClientArea::Of(window()) && parent != window())
+        return WindowPlacement::CentredBoard(parent->size(), parent->size(), size());
+    return WindowPlacement::CentredBoard(PlacementInputs::Of(window())->State().main, size());
 }
 
 QRect TBoardImage::PictureRect() const
@@ -246,14 +248,11 @@ std::optional<QImage> TBoardImage::TakeRingAhead(const BoardBackground &beneath,
 bool TBoardImage::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::ParentChange:
-        FollowAncestors();
-        break;
     case QEvent::Show:
         // The window and everything between it and the board exist by now,
         // and their sizes are set: the board is placed, and its circles'
         // menu entries made, before anything of it is painted.
-        FollowAncestors();
+        FollowInputs();
         PlaceOnForm();
         PrepareMenuEntries();
         break;
@@ -272,24 +271,18 @@ bool TBoardImage::event(QEvent *event)
 
 // The board is centred on its window's outer size, which changes with the
 // window, the frame its manager draws and, where the client area scrolls,
-// with whatever lies between; a resize of any of them places it anew, so
-// that it is painted only where it belongs.
-void TBoardImage::FollowAncestors()
+// with whatever lies between: it is placed anew whenever they change.
+void TBoardImage::FollowInputs()
 {
-    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        ancestor->installEventFilter(this);
-        if (ancestor->isWindow())
-            break;
-    }
-}
-
-bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Resize || type == WindowFrame::ExtentsChange) && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->isAncestorOf(this))
-        PlaceOnForm();
-    return QWidget::eventFilter(watched, event);
+    if (!m_CenterOnForm || !parentWidget())
+        return;
+    PlacementInputs *inputs = PlacementInputs::Of(window());
+    if (inputs == m_Inputs)
+        return;
+    if (m_Inputs)
+        disconnect(m_Inputs, nullptr, this, nullptr);
+    m_Inputs = inputs;
+    connect(m_Inputs, &PlacementInputs::changed, this, &TBoardImage::PlaceOnForm);
 }
 
 // Where the page put it, before it first places itself: the popups follow
@@ -330,8 +323,9 @@ void TBoardImage::paintEvent(QPaintEvent *)
     SaveOrigin();
     PrepareMenuEntries();
 
-    // A change of the window's outer size that none of the events followed
-    // told of (a frame the manager announced without one) is caught here.
+    // What has changed since it was last told (a resize whose news is still
+    // on its way) is caught here, so that nothing is painted where the board
+    // no longer belongs.
     const QPoint before = pos();
     PlaceOnForm();
     // The paint in progress was clipped to where the control stood; the new

@@ -16,14 +16,15 @@
 #include <memory>
 #include <optional>
 
+class PlacementInputs;
 class RingsAhead;
 // Named both ways: the board image activates its first highlight, which reads its board image.
 class TBoardHighlight;
 
 // Shows the photograph of the board and carries the highlight circles as
-// its children. Centres itself on its window whenever the window or what
-// holds the board changes size, and remembers where it stood before it
-// first did, so that popups can follow it.
+// its children. Centres itself on its window whenever what the window's
+// placement is worked out from changes, and remembers where it stood
+// before it first did, so that popups can follow it.
 class TBoardImage : public QWidget
 {
     Q_OBJECT
@@ -101,11 +102,10 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void FollowAncestors();
+    void FollowInputs();
     void SaveOrigin();
     void PlaceOnForm();
     void PrepareMenuEntries();
@@ -128,6 +128,7 @@ private:
     bool m_OriginSaved = false;
     bool m_MenuEntriesPrepared = false;
     QPointer<TBoardHighlight> m_First;
+    QPointer<PlacementInputs> m_Inputs;
     int m_OriginLeft = 0;
     int m_OriginTop = 0;
     bool m_AutoSize = true;

@@ -3,8 +3,6 @@
 
 #include "clientarea.h"
 
-#include "windowplacement.h"
-
 #include <QMainWindow>
 #include <QScrollArea>
 
@@ -24,16 +22,4 @@ QWidget *ClientArea::Of(const QWidget *window)
         return scroller->widget();
     const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
     return mainWindow ? mainWindow->centralWidget() : nullptr;
-}
-
-QSize ClientArea::OuterSizeAround(const QWidget *area)
-{
-    const QWidget *window = area->window();
-    const QSize outer = window->frameGeometry().size();
-    if (area == window)
-        return outer;
-    if (const QScrollArea *scroller = ScrollerOf(window); scroller && scroller->widget() == area)
-        return WindowPlacement::OuterSizeAround(outer, area->size(), scroller->size());
-    const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
-    return mainWindow && mainWindow->centralWidget() == area ? outer : area->size();
 }

@@ -4,8 +4,6 @@
 #ifndef CLIENTAREA_H
 #define CLIENTAREA_H
 
-#include <QSize>
-
 class QWidget;
 
 // The part of a main window that its content is placed on: the central
@@ -14,12 +12,6 @@ class ClientArea
 {
 public:
     static QWidget *Of(const QWidget *window);
-
-    // The window's outer size (frame, caption and menu bar included) as its
-    // content sees it. Content that scrolls is larger than the window shows
-    // it: the window's frame, menu bar and scroll bars go round all of it.
-    // Of any other widget, its own size.
-    static QSize OuterSizeAround(const QWidget *area);
 };
 
 #endif

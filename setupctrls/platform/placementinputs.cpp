@@ -13,13 +13,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 PlacementInputs::PlacementInputs(QWidget *mainForm)
     : QObject(mainForm)
     , m_MainForm(mainForm)
 {
     setObjectName(QStringLiteral("PlacementInputs"));
     mainForm->installEventFilter(this);
-    FollowContent();
+    FollowClientArea();
     connect(ScreenWatch::Instance(), &ScreenWatch::changed, this, &PlacementInputs::Outdated);
     if (mainForm->isVisible())
         WindowFrame::Watch(mainForm);
@@ -42,17 +44,25 @@ PlacementInputs *PlacementInputs::Of(QWidget *mainForm)
     return inputs ? inputs : new PlacementInputs(mainForm);
 }
 
-// What scrolls moves inside the client area as it is scrolled.
-void PlacementInputs::FollowContent()
+// The client area and what scrolls inside it: their sizes are what the
+// board is centred on, and the content moves as it is scrolled.
+void PlacementInputs::FollowClientArea()
 {
-    QWidget *content = ClientArea::Of(m_MainForm);
-    if (content == m_Content)
+    const auto *mainWindow = qobject_cast<const QMainWindow *>(m_MainForm);
+    Follow(m_Client, mainWindow ? mainWindow->centralWidget() : nullptr);
+    Follow(m_Content, ClientArea::Of(m_MainForm));
+}
+
+void PlacementInputs::Follow(QPointer<QWidget> &followed, QWidget *widget)
+{
+    if (widget == followed)
         return;
-    if (m_Content)
-        m_Content->removeEventFilter(this);
-    m_Content = content;
-    if (m_Content)
-        m_Content->installEventFilter(this);
+    if (followed)
+        followed->removeEventFilter(this);
+    followed = widget;
+    if (followed)
+        followed->installEventFilter(this);
+    Outdated();
 }
 
 bool PlacementInputs::eventFilter(QObject *watched, QEvent *event)
@@ -75,8 +85,9 @@ bool PlacementInputs::eventFilter(QObject *watched, QEvent *event)
             || type == QEvent::WindowStateChange || type == WindowFrame::ExtentsChange)
             Outdated();
         if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved || type == QEvent::LayoutRequest)
-            FollowContent();
-    } else if (watched == m_Content && type == QEvent::Move) {
+            FollowClientArea();
+    } else if ((watched == m_Content || watched == m_Client)
+               && (type == QEvent::Move || type == QEvent::Resize)) {
         Outdated();
     }
     return QObject::eventFilter(watched, event);
@@ -84,28 +95,35 @@ bool PlacementInputs::eventFilter(QObject *watched, QEvent *event)
 
 // Several changes come together as a window is moved, resized or
 // maximized: they are read once, when they have all arrived, or before,
-// when asked.
+// when asked, and told once.
 void PlacementInputs::Outdated()
 {
     m_Outdated = true;
-    if (m_UpdateQueued)
+    Tell();
+}
+
+void PlacementInputs::Tell()
+{
+    if (m_TellQueued)
         return;
-    m_UpdateQueued = true;
+    m_TellQueued = true;
     QMetaObject::invokeMethod(this, [this] {
-        m_UpdateQueued = false;
+        m_TellQueued = false;
         if (m_Outdated)
-            Update();
+            Read();
+        if (std::exchange(m_Untold, false))
+            emit changed();
     }, Qt::QueuedConnection);
 }
 
 const WindowPlacement::PlacementState &PlacementInputs::State()
 {
     if (m_Outdated)
-        Update();
+        Read();
     return m_State;
 }
 
-void PlacementInputs::Update()
+void PlacementInputs::Read()
 {
     m_Outdated = false;
     WindowPlacement::PlacementState state{ ScreenWatch::Monitors(), ReadMainForm() };
@@ -114,7 +132,8 @@ void PlacementInputs::Update()
     if (state == m_State)
         return;
     m_State = state;
-    emit changed();
+    m_Untold = true;
+    Tell();
 }
 
 WindowPlacement::MainFormState PlacementInputs::ReadMainForm() const
@@ -140,10 +159,11 @@ WindowPlacement::MainFormState PlacementInputs::ReadMainForm() const
                          main.frame.right() - client.right(), main.frame.bottom() - client.bottom());
     }
 
-    const auto *mainWindow = qobject_cast<const QMainWindow *>(m_MainForm);
-    const QWidget *client = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : m_MainForm;
+    const QWidget *client = m_Client ? m_Client.data() : m_MainForm;
+    const QWidget *content = m_Content && client->isAncestorOf(m_Content) ? m_Content.data() : client;
     main.clientInset = QPoint(frame.left(), frame.top()) + client->mapTo(m_MainForm, QPoint(0, 0));
-    if (m_Content && m_Content != client && client->isAncestorOf(m_Content))
-        main.scroll = -m_Content->mapTo(client, QPoint(0, 0));
+    main.scroll = -content->mapTo(client, QPoint(0, 0));
+    main.content = content->size();
+    main.inView = client->size();
     return main;
 }

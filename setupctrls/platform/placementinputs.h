@@ -26,7 +26,8 @@ public:
     static PlacementInputs *Of(QWidget *mainForm);
 
     // As they are now. What has changed since they were last read is read
-    // first, and told.
+    // first, and told once the event being handled is done, so that a
+    // reader in the middle of a resize or a paint sets nothing else moving.
     const WindowPlacement::PlacementState &State();
 
 signals:
@@ -40,16 +41,20 @@ private:
     static const QEvent::Type WatchFrameEvent;
 
     explicit PlacementInputs(QWidget *mainForm);
-    void FollowContent();
+    void FollowClientArea();
+    void Follow(QPointer<QWidget> &followed, QWidget *widget);
     void Outdated();
-    void Update();
+    void Read();
+    void Tell();
     WindowPlacement::MainFormState ReadMainForm() const;
 
     QWidget *m_MainForm;
+    QPointer<QWidget> m_Client;
     QPointer<QWidget> m_Content;
     WindowPlacement::PlacementState m_State;
     bool m_Outdated = true;
-    bool m_UpdateQueued = false;
+    bool m_Untold = false;
+    bool m_TellQueued = false;
 };
 
 #endif

@@ -57,6 +57,11 @@ QSize OuterSizeAround(const QSize &windowOuter, const QSize &content, const QSiz
     return windowOuter + (content - inView);
 }
 
+QPoint CentredBoard(const MainFormState &main, const QSize &board)
+{
+    return CentredBoard(OuterSizeAround(main.frame.size(), main.content, main.inView), main.content, board);
+}
+
 QPoint PopupDesignedPlace(const BoardPlace &board, const std::optional<QPoint> &panelPlace)
 {
     QPoint shift;

@@ -96,6 +96,11 @@ struct MainFormState
     // and top and the menu bar), and how far its content is scrolled.
     QPoint clientInset;
     QPoint scroll;
+    // The size of its content, which the board is centred in, and of the
+    // part of the client area that shows it: content larger than that
+    // scrolls.
+    QSize content;
+    QSize inView;
     // How far inside its monitor's work area the client area began when
     // the window was last seen maximized. A manager may draw a maximized
     // window's frame partly beyond the screen, so this is learnt, not
@@ -114,6 +119,10 @@ struct PlacementState
 
     bool operator==(const PlacementState &) const = default;
 };
+
+// Where a board image of the given size goes in the main window's
+// content: centred on the window's outer size as the content sees it.
+QPoint CentredBoard(const MainFormState &main, const QSize &board);
 
 // The main window's monitor; an empty one where there is none.
 Monitor MainMonitor(const PlacementState &state);

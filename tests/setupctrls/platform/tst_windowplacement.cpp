@@ -153,30 +153,45 @@ void tst_WindowPlacement::centredBoard_data()
 {
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("content");
     QTest::addColumn<QPoint>("expected");
 
     const QSize board = WindowPlacement::BoardBounds.size();
-    QTest::newRow("maximized at 1280x1024") << QSize(1280, 1024) << QSize(1280, 980) << QPoint(340, 181);
+    QTest::newRow("maximized at 1280x1024")
+            << QSize(1280, 1024) << QSize(1280, 980) << QSize(1280, 980) << QPoint(340, 181);
     // Centred on the outer size, frame, caption and menu bar included.
-    QTest::newRow("laid-out bounds, a plain parent") << QSize(873, 712) << QSize(873, 712) << QPoint(136, 25);
+    QTest::newRow("laid-out bounds, a plain parent")
+            << QSize(873, 712) << QSize(873, 712) << QSize(873, 712) << QPoint(136, 25);
     // Centred on 737 the board would end 9 rows below a client area 690
     // high; it is moved up into it.
     QTest::newRow("restored, centred board past the client area")
-            << QSize(875, 737) << QSize(873, 690) << QPoint(137, 29);
-    QTest::newRow("client area exactly the board") << QSize(620, 720) << board << QPoint(0, 0);
+            << QSize(875, 737) << QSize(873, 690) << QSize(873, 690) << QPoint(137, 29);
+    QTest::newRow("client area exactly the board") << QSize(620, 720) << board << board << QPoint(0, 0);
     // A parent smaller than the board: centred, truncated toward zero.
-    QTest::newRow("parent one pixel narrower") << QSize(599, 700) << QSize(599, 700) << QPoint(0, 19);
-    QTest::newRow("parent three pixels narrower") << QSize(597, 700) << QSize(597, 700) << QPoint(-1, 19);
+    QTest::newRow("parent one pixel narrower")
+            << QSize(599, 700) << QSize(599, 700) << QSize(599, 700) << QPoint(0, 19);
+    QTest::newRow("parent three pixels narrower")
+            << QSize(597, 700) << QSize(597, 700) << QSize(597, 700) << QPoint(-1, 19);
     QTest::newRow("800x480, client area lower than the board")
-            << QSize(800, 480) << QSize(800, 436) << QPoint(100, -90);
+            << QSize(800, 480) << QSize(800, 436) << QSize(800, 436) << QPoint(100, -90);
+    // Restored to 900 x 600: the content is as high as the board and
+    // scrolls; the frame, menu bar and scroll bar go round all of it, so
+    // the board is centred across and stands at the content's top.
+    QTest::newRow("restored to 900x600, content scrolls")
+            << QSize(900, 600) << QSize(898, 553) << QSize(883, 661) << QPoint(142, 0);
 }
 
 void tst_WindowPlacement::centredBoard()
 {
     QFETCH(QSize, outer);
     QFETCH(QSize, client);
+    QFETCH(QSize, content);
     QFETCH(QPoint, expected);
-    QCOMPARE(WindowPlacement::CentredBoard(outer, client, WindowPlacement::BoardBounds.size()), expected);
+    MainFormState main;
+    main.frame = QRect(QPoint(31, 17), outer);
+    main.inView = client;
+    main.content = content;
+    QCOMPARE(WindowPlacement::CentredBoard(main, WindowPlacement::BoardBounds.size()), expected);
 }
 
 void tst_WindowPlacement::popupDesignedPlace_data()
