@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Jumper</source>
-        <translation>Steckbrücke</translation>
+        <translation>Jumper</translation>
     </message>
 </context>
 <context>
@@ -324,6 +324,10 @@ Zeigen Sie mit der Maus auf die Kreise, um Popup-Fenster mit Hinweisen zu {\cf1 
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Nicht genügend Timer verfügbar</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ public:
         // to open a full interval after the main window's first painting.
         m_TimerId = starter ? starter(this, TimerInterval) : startTimer(TimerInterval, Qt::PreciseTimer);
         if (!m_TimerId)
-            throw EOutOfResources("Not enough timers available");
+            throw EOutOfResources(TSetupSupporter::tr("Not enough timers available").toLocal8Bit().toStdString());
     }
 
 protected:

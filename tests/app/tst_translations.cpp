@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
 // SPDX-License-Identifier: MIT
 
+#include "richtextreader.h"
+#include "thelpform.h"
 #include "translations.h"
 
 #include <QtTest>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {
@@ -41,6 +44,7 @@ private slots:
     void unreadableTranslationGivesEnglish_data();
     void unreadableTranslationGivesEnglish();
     void withoutQtsOwnTheProgramIsStillTranslated();
+    void germanInstructionsReadAsText();
     void systemLanguage();
 };
 
@@ -120,6 +124,24 @@ void tst_Translations::withoutQtsOwnTheProgramIsStillTranslated()
              QStringLiteral("de"));
     QCOMPARE(ProgramText(), QStringLiteral("Weiter"));
     QCOMPARE(QtText(), QStringLiteral("Cancel"));
+}
+
+// The translated instructions are rich text too: their markup must come
+// through whole, and the letters beyond ASCII as letters.
+void tst_Translations::germanInstructionsReadAsText()
+{
+    QCOMPARE(Translations::Install(*qApp, { "de-DE" }, Translations::ProgramFolder, Translations::QtFolders()),
+             QStringLiteral("de"));
+    QTextDocument document;
+    RichTextReader::load(&document, THelpForm::InstructionsText("KELDO", "QRV-PIN-40", true, true, true));
+    const QString text = document.toPlainText();
+
+    QVERIFY2(text.startsWith(QStringLiteral("Einstellprogramm für die Serie KELDO QRV-PIN-40\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Gelbe Kreise informieren")));
+    QVERIFY(text.contains(QStringLiteral("Hinweis: Setzen Sie die Jumper für jede Optionsgruppe \u2014 die")));
+    QVERIFY(text.contains(QStringLiteral("„Installierte QRV-PIN-40-Karten anzeigen“ im Menü Datei")));
+    for (const QChar markup : { u'\\', u'{', u'}', u'%' })
+        QVERIFY2(!text.contains(markup), qPrintable(text));
 }
 
 // Run with the environment that a user's session gives (LANGUAGE, LC_ALL,
