@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Each connector&apos;s digital bits can be pulled up or down, or left floating, when in input mode or tristated. For pull-ups (most common), install these jumpers in the +5V position. For pull-downs, install these jumpers in the GND position. For neither, remove these jumpers.</source>
-        <translation>Die digitalen Leitungen jedes Steckverbinders können im Eingangsbetrieb oder im hochohmigen Zustand (Tristate) über Pull-up-Widerstände hochgezogen, über Pull-down-Widerstände heruntergezogen oder offen gelassen werden. Für Pull-ups (der häufigste Fall) stecken Sie diese Jumper in die Position +5V. Für Pull-downs stecken Sie diese Jumper in die Position GND. Für keines von beiden entfernen Sie diese Jumper.</translation>
+        <translation>Die digitalen Leitungen jedes Steckverbinders lassen sich im Eingangsbetrieb oder im hochohmigen Zustand (Tristate) über Pull-up-Widerstände auf High oder über Pull-down-Widerstände auf Low ziehen oder offen lassen. Für Pull-ups (der häufigste Fall) stecken Sie diese Jumper in die Position +5V. Für Pull-downs stecken Sie diese Jumper in die Position GND. Für keines von beiden entfernen Sie diese Jumper.</translation>
     </message>
     <message>
         <source>The USB connector on this board is a USB type B socket.</source>
@@ -298,7 +298,7 @@ Zeigen Sie mit der Maus auf die Kreise, um Popup-Fenster mit Hinweisen zu {\cf1 
     </message>
     <message>
         <source>No %1 Found</source>
-        <translation>Keine %1 gefunden</translation>
+        <translation>Keine %1-Karte gefunden</translation>
     </message>
     <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
