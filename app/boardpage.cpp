@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 using THighlightType = TBoardHighlight::THighlightType;
@@ -32,14 +34,22 @@ struct HighlightData
 
 // Children of BoardImage1, over the photograph stretched to 600 x 661.
 constexpr HighlightData highlights[] = {
-    { "PullHighlight", { 177, 0, 251, 41 }, htSettings, "PullPanel", "&Pull-Up Configuration" },
-    { "PowerHighlight", { 324, 568, 37, 64 }, htSettings, "PowerPanel", "&External Power" },
-    { "USBHighlight", { 219, 532, 94, 125 }, htOptions, "USBPanel", "&USB Connector" },
-    { "DCINHighlight", { 434, 546, 79, 109 }, htOptions, "DCINPanel", "DC Input" },
-    { "DataHighlight0", { 480, 56, 121, 479 }, htOptions, "DataPanel", "&Digital/Counter Connector" },
-    { "LedHighlight", { 115, 550, 36, 110 }, htOptions, "LEDPanel", "LED Light" },
-    { "DataHighlight1", { 0, 60, 121, 479 }, htOptions, "DataPanel", "&Digital/Counter Connector" },
-    { "MiniUSBHighlight", { 157, 574, 19, 50 }, htOptions, "MiniUSBPanel", "Compact USB Connector" },
+    { "PullHighlight", { 177, 0, 251, 41 }, htSettings, "PullPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "&Pull-Up Configuration") },
+    { "PowerHighlight", { 324, 568, 37, 64 }, htSettings, "PowerPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "&External Power") },
+    { "USBHighlight", { 219, 532, 94, 125 }, htOptions, "USBPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "&USB Connector") },
+    { "DCINHighlight", { 434, 546, 79, 109 }, htOptions, "DCINPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "DC Input") },
+    { "DataHighlight0", { 480, 56, 121, 479 }, htOptions, "DataPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "&Digital/Counter Connector") },
+    { "LedHighlight", { 115, 550, 36, 110 }, htOptions, "LEDPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "LED Light") },
+    { "DataHighlight1", { 0, 60, 121, 479 }, htOptions, "DataPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "&Digital/Counter Connector") },
+    { "MiniUSBHighlight", { 157, 574, 19, 50 }, htOptions, "MiniUSBPanel",
+      QT_TRANSLATE_NOOP("BoardPage", "Compact USB Connector") },
 };
 
 struct PanelData
@@ -53,21 +63,26 @@ struct PanelData
 // its panel's Left and Top. In tab order.
 constexpr PanelData panels[] = {
     { "PowerPanel", { 273, 296, 296, 121 },
+      QT_TRANSLATE_NOOP("BoardPage",
       "If you have ordered the -P version of this card you can use the provided external power "
       "supply for higher current capabilities. To do so, set the jumper position to VEXT and plug "
-      "in power before plugging in the USB cable." },
+      "in power before plugging in the USB cable.") },
     { "PullPanel", { 600, 152, 153, 121 },
+      QT_TRANSLATE_NOOP("BoardPage",
       "Each connector's digital bits can be pulled up or down, or left floating, when in input "
       "mode or tristated. For pull-ups (most common), install these jumpers in the +5V position. "
       "For pull-downs, install these jumpers in the GND position. For neither, remove these "
-      "jumpers." },
-    { "USBPanel", { -104, 272, 242, 9 }, "The USB connector on this board is a USB type B socket." },
-    { "DataPanel", { 352, 144, 242, 9 }, "The digital pins are on these 50-pin headers." },
-    { "LEDPanel", { -8, 136, 145, 9 }, "LED indicates Power and Activity" },
-    { "DCINPanel", { 8, 400, 113, 9 }, "DC Input power connector" },
+      "jumpers.") },
+    { "USBPanel", { -104, 272, 242, 9 },
+      QT_TRANSLATE_NOOP("BoardPage", "The USB connector on this board is a USB type B socket.") },
+    { "DataPanel", { 352, 144, 242, 9 },
+      QT_TRANSLATE_NOOP("BoardPage", "The digital pins are on these 50-pin headers.") },
+    { "LEDPanel", { -8, 136, 145, 9 }, QT_TRANSLATE_NOOP("BoardPage", "LED indicates Power and Activity") },
+    { "DCINPanel", { 8, 400, 113, 9 }, QT_TRANSLATE_NOOP("BoardPage", "DC Input power connector") },
     { "MiniUSBPanel", { 8, 528, 113, 9 },
+      QT_TRANSLATE_NOOP("BoardPage",
       "This connector is linked to the USB interface to provide a compact interface within "
-      "embedded devices." },
+      "embedded devices.") },
 };
 
 enum class Kind { Image, Jumper, Label, RadioButton };
@@ -90,37 +105,38 @@ struct ControlData
 };
 
 // The children of the two jumper panels, in creation order; the radio
-// buttons of one panel form one group.
+// buttons of one panel form one group. The labels beside the jumpers repeat
+// what is printed on the card, and stay as printed in every language.
 const ControlData controls[] = {
     { .name = "Image1", .kind = Kind::Image, .parent = "PowerPanel", .bounds = { 154, 16, 112, 48 },
       .picture = ":/polarity.bmp" },
     { .name = "BusPowerJumper", .kind = Kind::Jumper, .parent = "PowerPanel", .bounds = { 72, 8, 18, 43 },
       .state = TThreeJumper::jsRight, .orientation = TThreeJumper::otLeft,
-      .accessibleName = "Power jumper, VUSB at the top, VEXT at the bottom" },
+      .accessibleName = QT_TRANSLATE_NOOP("BoardPage", "Power jumper, VUSB at the top, VEXT at the bottom") },
     { .name = "Label1", .kind = Kind::Label, .parent = "PowerPanel", .bounds = { 24, 32, 41, 17 },
       .caption = "VEXT", .alignment = Qt::AlignRight },
     { .name = "Label2", .kind = Kind::Label, .parent = "PowerPanel", .bounds = { 24, 8, 41, 17 },
       .caption = "VUSB", .alignment = Qt::AlignRight },
     { .name = "ExtPowerRadio", .kind = Kind::RadioButton, .parent = "PowerPanel",
-      .bounds = { 16, 80, 121, 17 }, .caption = "External Powered" },
+      .bounds = { 16, 80, 121, 17 }, .caption = QT_TRANSLATE_NOOP("BoardPage", "External Powered") },
     { .name = "BusPowerRadio", .kind = Kind::RadioButton, .parent = "PowerPanel",
-      .bounds = { 16, 64, 121, 17 }, .caption = "USB Bus Powered", .checked = true },
+      .bounds = { 16, 64, 121, 17 }, .caption = QT_TRANSLATE_NOOP("BoardPage", "USB Bus Powered"), .checked = true },
 
     { .name = "Label4", .kind = Kind::Label, .parent = "PullPanel", .bounds = { 48, 8, 41, 17 },
       .caption = "PX", .alignment = Qt::AlignHCenter },
     { .name = "PullJumper", .kind = Kind::Jumper, .parent = "PullPanel", .bounds = { 48, 26, 43, 18 },
       .state = TThreeJumper::jsLeft,
-      .accessibleName = "Pull-up jumper, +5V, PX and GND from left to right" },
+      .accessibleName = QT_TRANSLATE_NOOP("BoardPage", "Pull-up jumper, +5V, PX and GND from left to right") },
     { .name = "Label14", .kind = Kind::Label, .parent = "PullPanel", .bounds = { 88, 8, 41, 17 },
       .caption = "GND" },
     { .name = "Label13", .kind = Kind::Label, .parent = "PullPanel", .bounds = { 8, 8, 41, 17 },
       .caption = "+5V", .alignment = Qt::AlignRight },
     { .name = "PullUpRadio", .kind = Kind::RadioButton, .parent = "PullPanel",
-      .bounds = { 32, 56, 121, 17 }, .caption = "Pulled Up", .checked = true },
+      .bounds = { 32, 56, 121, 17 }, .caption = QT_TRANSLATE_NOOP("BoardPage", "Pulled Up"), .checked = true },
     { .name = "PullDownRadio", .kind = Kind::RadioButton, .parent = "PullPanel",
-      .bounds = { 32, 72, 121, 17 }, .caption = "Pulled Down" },
+      .bounds = { 32, 72, 121, 17 }, .caption = QT_TRANSLATE_NOOP("BoardPage", "Pulled Down") },
     { .name = "PullNoRadio", .kind = Kind::RadioButton, .parent = "PullPanel",
-      .bounds = { 32, 88, 121, 17 }, .caption = "Floating" },
+      .bounds = { 32, 88, 121, 17 }, .caption = QT_TRANSLATE_NOOP("BoardPage", "Floating") },
 };
 
 // Tab order inside the jumper panels, first to last.
@@ -137,11 +153,11 @@ struct MenuItemData
 };
 
 constexpr MenuItemData menuItems[] = {
-    { "File1", "", "&File" },
-    { "Exit2", "File1", "&Exit" },
-    { "Help1", "", "&Help" },
-    { "Howtousethisprogram1", "Help1", "H&ow to use this program" },
-    { "TechnicalSupport1", "Help1", "&Technical Support" },
+    { "File1", "", QT_TRANSLATE_NOOP("BoardPage", "&File") },
+    { "Exit2", "File1", QT_TRANSLATE_NOOP("BoardPage", "&Exit") },
+    { "Help1", "", QT_TRANSLATE_NOOP("BoardPage", "&Help") },
+    { "Howtousethisprogram1", "Help1", QT_TRANSLATE_NOOP("BoardPage", "H&ow to use this program") },
+    { "TechnicalSupport1", "Help1", QT_TRANSLATE_NOOP("BoardPage", "&Technical Support") },
 };
 
 // The tables name components by hand: a name misspelt, or given to a
@@ -170,7 +186,7 @@ void loadBoardImage(TMainForm &form)
         highlight->setObjectName(QLatin1String(data.name));
         highlight->setGeometry(data.bounds);
         highlight->SetHighlightType(data.type);
-        highlight->SetTitle(QString::fromUtf8(data.title));
+        highlight->SetTitle(BoardPage::tr(data.title));
     }
     // The circles' idle pictures are shaded on the photograph's own thread
     // as soon as it is decoded, while this one builds and shows the window.
@@ -192,7 +208,7 @@ void loadControl(TRadioPanel *parent, const ControlData &data)
         auto *jumper = new TThreeJumper(parent);
         jumper->SetJumperState(data.state);
         jumper->SetOrientation(data.orientation);
-        jumper->setAccessibleName(QString::fromUtf8(data.accessibleName));
+        jumper->setAccessibleName(BoardPage::tr(data.accessibleName));
         control = jumper;
         break;
     }
@@ -203,7 +219,7 @@ void loadControl(TRadioPanel *parent, const ControlData &data)
         break;
     }
     case Kind::RadioButton: {
-        auto *radio = new QRadioButton(QString::fromUtf8(data.caption), parent);
+        auto *radio = new QRadioButton(BoardPage::tr(data.caption), parent);
         radio->setChecked(data.checked);
         control = radio;
         break;
@@ -214,6 +230,14 @@ void loadControl(TRadioPanel *parent, const ControlData &data)
     // A picture sizes its control to itself.
     if (data.kind == Kind::Image)
         control->resize(static_cast<QLabel *>(control)->pixmap().size());
+    // The radio buttons' width was laid out for their English captions; a
+    // translated caption that needs more widens its button to the right,
+    // where the panels leave room.
+    if (data.kind == Kind::RadioButton) {
+        auto *radio = static_cast<QRadioButton *>(control);
+        if (radio->text() != QLatin1String(data.caption))
+            radio->resize(std::max(data.bounds.width(), radio->sizeHint().width()), data.bounds.height());
+    }
 }
 
 void loadPanels(TMainForm &form)
@@ -222,7 +246,7 @@ void loadPanels(TMainForm &form)
         auto *panel = new TRadioPanel(form.ClientArea());
         panel->setObjectName(QLatin1String(data.name));
         panel->setGeometry(data.bounds);
-        panel->SetLines({ QString::fromUtf8(data.line) });
+        panel->SetLines({ BoardPage::tr(data.line) });
         for (const ControlData &control : controls) {
             if (qstrcmp(control.parent, data.name) == 0)
                 loadControl(panel, control);
@@ -239,7 +263,7 @@ void loadMainMenu(TMainForm &form)
     auto *menuBar = new QMenuBar(&form);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuItemData &item : menuItems) {
-        const QString caption = QString::fromUtf8(item.caption);
+        const QString caption = BoardPage::tr(item.caption);
         if (*item.parent == '\0') {
             auto *menu = new QMenu(caption, &form);
             menu->setObjectName(QLatin1String(item.name));
@@ -260,7 +284,7 @@ void loadSetupSupporter(TMainForm &form)
     supporter->SetCompanyName(QStringLiteral("KELDO"));
     supporter->SetCardNameA(QStringLiteral("QRV-PIN-40"));
     supporter->SetCardNameB(QStringLiteral("QRV-PIN40"));
-    supporter->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at (555) 014-7200"));
+    supporter->SetCallHow(BoardPage::tr("between 8 am and 5 pm Pacific Time at (555) 014-7200"));
     supporter->SetMultiPort(true);
     supporter->SetChannels(4);
     supporter->SetChangeButtons(true);

@@ -4,6 +4,8 @@
 #ifndef BOARDPAGE_H
 #define BOARDPAGE_H
 
+#include <QCoreApplication>
+
 class TMainForm;
 
 // The main window's built-in content: its components, their properties,
@@ -11,6 +13,8 @@ class TMainForm;
 // handlers. The content is kept as tables and loaded in their order.
 class BoardPage
 {
+    Q_DECLARE_TR_FUNCTIONS(BoardPage)
+
 public:
     static void Load(TMainForm &form);
 };

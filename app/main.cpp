@@ -7,6 +7,7 @@
 #include "setupapplication.h"
 #include "tapplication.h"
 #include "tmainform.h"
+#include "translations.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     if (!PlatformChoice::Apply(argc > 0 ? argv[0] : nullptr))
         return 1;
     SetupApplication application(argc, argv);
+    Translations::Install(application);
     // Decodes while the window is built and shown; started only now because
     // beside the application object's own start-up it slows that down more
     // than it gains.

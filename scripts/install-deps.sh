@@ -9,6 +9,9 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # lupdate and lrelease for the program's translations, and Qt's own
+    # translations of its standard buttons.
+    qt6-l10n-tools qt6-translations-l10n
     libjpeg62-turbo-dev libxcb1-dev
     qt6-wayland
     xvfb xauth openbox xfwm4 metacity mutter kwin-x11 icewm dbus-daemon xdotool wmctrl x11-utils x11-xserver-utils imagemagick

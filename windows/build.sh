@@ -38,6 +38,15 @@ cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 runtime_dlls | xargs -I{} cp {} "$folder/"
+# Qt's own translations of its standard buttons, in each language the
+# program has a translation for; the program looks for them in a folder
+# beside it. The Windows Qt is built without them, and the files are the
+# same on every platform: these are the Linux Qt's, of the same version.
+mkdir -p "$folder/translations"
+for ts in resources/translations/setup_*.ts; do
+    language=$(basename "$ts" .ts)
+    cp "/usr/share/qt6/translations/qtbase_${language#setup_}.qm" "$folder/translations/"
+done
 "$windows_triple-strip" --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
 # Windows's own editors expect CR LF line ends.
 sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"

@@ -118,7 +118,7 @@ rm -rf "$folder" "$programs/$product" "$programs/QRV Tools"
 started=$SECONDS
 run "$installer" /S || xvfb_fail "the installer failed"
 echo "installed silently in $((SECONDS - started)) s"
-for file in Settings.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll LICENSE.txt; do
+for file in Settings.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll translations/qtbase_de.qm LICENSE.txt; do
     [ -f "$folder/$file" ] || xvfb_fail "$file was not installed"
 done
 [ -f "$programs/$product/$product.lnk" ] || xvfb_fail "no Start-menu entry"

@@ -11,13 +11,13 @@ QString KindText(const TBoardHighlight *highlight)
 {
     switch (highlight->HighlightType()) {
     case TBoardHighlight::htOptions:
-        return QStringLiteral("feature");
+        return AccessibleHighlight::tr("feature");
     case TBoardHighlight::htCalibration:
-        return QStringLiteral("calibration");
+        return AccessibleHighlight::tr("calibration");
     case TBoardHighlight::htSettings:
         break;
     }
-    return QStringLiteral("setting");
+    return AccessibleHighlight::tr("setting");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "accessiblecontrol.h"
 
+#include <QCoreApplication>
+
 class TBoardHighlight;
 
 // What assistive technology learns of a highlight circle: a button named
@@ -14,6 +16,8 @@ class TBoardHighlight;
 // description that the page gives the circle takes precedence.
 class AccessibleHighlight : public AccessibleControl
 {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleHighlight)
+
 public:
     explicit AccessibleHighlight(TBoardHighlight *highlight);
 

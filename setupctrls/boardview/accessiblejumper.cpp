@@ -9,25 +9,32 @@ namespace {
 // ones; turning the drawing moves them to where the user sees them.
 QString CapPosition(TThreeJumper::TOrientationType orientation, TThreeJumper::TJumperState state)
 {
+    enum Side { Left, Right, Top, Bottom };
+    static const char *const capOn[] = {
+        QT_TRANSLATE_NOOP("AccessibleJumper", "cap on the left two pins"),
+        QT_TRANSLATE_NOOP("AccessibleJumper", "cap on the right two pins"),
+        QT_TRANSLATE_NOOP("AccessibleJumper", "cap on the top two pins"),
+        QT_TRANSLATE_NOOP("AccessibleJumper", "cap on the bottom two pins"),
+    };
     if (state == TThreeJumper::jsOpen)
-        return QStringLiteral("open, no cap");
+        return AccessibleJumper::tr("open, no cap");
     const bool first = state == TThreeJumper::jsLeft;
-    const char *side = "";
+    Side side = Left;
     switch (orientation) {
     case TThreeJumper::otUp:
-        side = first ? "left" : "right";
+        side = first ? Left : Right;
         break;
     case TThreeJumper::otDown:
-        side = first ? "right" : "left";
+        side = first ? Right : Left;
         break;
     case TThreeJumper::otLeft:
-        side = first ? "bottom" : "top";
+        side = first ? Bottom : Top;
         break;
     case TThreeJumper::otRight:
-        side = first ? "top" : "bottom";
+        side = first ? Top : Bottom;
         break;
     }
-    return QStringLiteral("cap on the %1 two pins").arg(QLatin1String(side));
+    return AccessibleJumper::tr(capOn[side]);
 }
 
 } // namespace
@@ -49,7 +56,7 @@ TThreeJumper *AccessibleJumper::Jumper() const
 
 QString AccessibleJumper::Name() const
 {
-    return QStringLiteral("Jumper");
+    return tr("Jumper");
 }
 
 QString AccessibleJumper::Description() const

@@ -5,6 +5,8 @@
 #define ACCESSIBLEJUMPER_H
 
 #include "accessiblecontrol.h"
+
+#include <QCoreApplication>
 #include "tthreejumper.h"
 
 // What assistive technology learns of a jumper drawing: a button named
@@ -13,6 +15,8 @@
 // whose press moves the cap as a click does.
 class AccessibleJumper : public AccessibleControl
 {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleJumper)
+
 public:
     explicit AccessibleJumper(TThreeJumper *jumper);
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include <iterator>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -17,23 +18,25 @@ struct TypeMenuInfo
     const char *stem;
     // A new type menu goes before the first top-level item with one of
     // these captions, so that the order is always Settings, Calibration,
-    // Options, Help.
-    QStringList insertBefore;
+    // Options, Help. The captions are matched as the user reads them, in
+    // the program's language.
+    std::vector<const char *> insertBefore;
 };
+
+//: The main window's Help menu, before which the spots' menus go.
+const char *const HelpCaption = QT_TRANSLATE_NOOP("HighlightMenu", "&Help");
+const char *const OptionsCaption = QT_TRANSLATE_NOOP("HighlightMenu", "&Options");
+const char *const SettingsCaption = QT_TRANSLATE_NOOP("HighlightMenu", "&Settings");
+const char *const CalibrationCaption = QT_TRANSLATE_NOOP("HighlightMenu", "&Calibration");
 
 // By the kind's ordinal; a kind without a menu of its own is listed under
 // Settings.
 const TypeMenuInfo &TypeMenu(int kind)
 {
-    static const TypeMenuInfo options{ "&Options", "Options", { QStringLiteral("&Help") } };
-    static const TypeMenuInfo settings{
-        "&Settings",
-        "Settings",
-        { QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help") }
-    };
-    static const TypeMenuInfo calibration{ "&Calibration",
-                                           "Calibration",
-                                           { QStringLiteral("&Options"), QStringLiteral("&Help") } };
+    static const TypeMenuInfo options{ OptionsCaption, "Options", { HelpCaption } };
+    static const TypeMenuInfo settings{ SettingsCaption, "Settings",
+                                        { CalibrationCaption, OptionsCaption, HelpCaption } };
+    static const TypeMenuInfo calibration{ CalibrationCaption, "Calibration", { OptionsCaption, HelpCaption } };
     static const TypeMenuInfo *const byKind[] = { &options, &settings, &calibration };
     if (kind < 0 || kind >= int(std::size(byKind)))
         return settings;
@@ -57,7 +60,7 @@ HighlightMenu::HighlightMenu(QMenuBar *bar, int kind, const QString &title)
     , m_Kind(kind)
     , m_Title(title)
 {
-    const QString caption = QLatin1String(TypeMenu(kind).caption);
+    const QString caption = tr(TypeMenu(kind).caption);
     for (const QAction *item : bar->actions()) {
         if (item->text() != caption || !item->menu())
             continue;
@@ -83,11 +86,14 @@ QWidget *HighlightMenu::Owner() const
 QMenu *HighlightMenu::CreateTypeMenu()
 {
     const TypeMenuInfo &info = TypeMenu(m_Kind);
-    auto *menu = new QMenu(QLatin1String(info.caption), Owner());
+    auto *menu = new QMenu(tr(info.caption), Owner());
     menu->setObjectName(FreeName(Owner(), QLatin1String(info.stem)));
+    QStringList insertBefore;
+    for (const char *caption : info.insertBefore)
+        insertBefore << tr(caption);
     QAction *before = nullptr;
     for (QAction *item : m_Bar->actions()) {
-        if (info.insertBefore.contains(item->text())) {
+        if (insertBefore.contains(item->text())) {
             before = item;
             break;
         }

@@ -4,6 +4,7 @@
 #ifndef HIGHLIGHTMENU_H
 #define HIGHLIGHTMENU_H
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ class QWidget;
 // not followed afterwards.
 class HighlightMenu
 {
+    Q_DECLARE_TR_FUNCTIONS(HighlightMenu)
+
 public:
     // The spot by its kind's ordinal (options, settings, calibration) and
     // its title.

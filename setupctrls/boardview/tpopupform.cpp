@@ -280,11 +280,11 @@ void TPopupForm::CreateControls(int memoHeight)
         connect(b, &QPushButton::clicked, this, clickedSignal);
         return b;
     };
-    m_PreviousButton = button("PreviousButton", QStringLiteral("Previous"), Margin, akLeft | akBottom,
+    m_PreviousButton = button("PreviousButton", tr("Previous"), Margin, akLeft | akBottom,
                               &TPopupForm::previousClicked);
-    m_NextButton = button("NextButton", QStringLiteral("Next"), (cw - ButtonWidth) / 2, akBottom,
+    m_NextButton = button("NextButton", tr("Next"), (cw - ButtonWidth) / 2, akBottom,
                           &TPopupForm::nextClicked);
-    m_DoneButton = button("DoneButton", QStringLiteral("Done"), cw - Margin - ButtonWidth, akRight | akBottom,
+    m_DoneButton = button("DoneButton", tr("Done"), cw - Margin - ButtonWidth, akRight | akBottom,
                           &TPopupForm::doneClicked);
 
     m_StatusMemo = new QPlainTextEdit(this);

@@ -50,6 +50,21 @@ QByteArray rtfText(const QString &text)
     return result;
 }
 
+// Rich text that a translation supplies, markup and all: only what lies
+// beyond ASCII is escaped.
+QByteArray rtfMarkup(const QString &rtf)
+{
+    QByteArray result;
+    for (const QChar c : rtf) {
+        const char16_t code = c.unicode();
+        if (code < 0x80)
+            result += char(code);
+        else
+            result += "\\u" + QByteArray::number(qint16(code)) + '?';
+    }
+    return result;
+}
+
 // Posted to the window once the main window is on the screen.
 const QEvent::Type WatchFrameEvent = QEvent::Type(QEvent::registerEventType());
 
@@ -75,58 +90,59 @@ QSize scaledClientSize(QSize laidOut)
 QByteArray THelpForm::InstructionsText(const QString &companyName, const QString &cardName,
                                        bool bSeries, bool multiPort, bool listsCards)
 {
-    QByteArray rtf =
-        R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-        R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
-        R"(\viewkind4\uc1\pard\f0\fs32\cf0)" "\r\n"
-        R"({\b )";
-    rtf += rtfText(companyName);
-    rtf += ' ';
-    rtf += rtfText(cardName);
-    if (bSeries)
-        rtf += " Series";
-    rtf += R"( Settings Program}\par\par\fs24)" "\r\n";
-    rtf += R"(This program will help you configure the option jumpers and settings associated with )"
-           R"(this product. You should have the product in-hand when first using this program.\par\par)"
-           "\r\n";
-    rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.)"
-           R"(\par\par)" "\r\n";
-    rtf += R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-           R"(standard and optional features of the product family.\par\par)" "\r\n";
-    rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
+    //: The heading of the instructions; %1 is the company's name, %2 the card's.
+    const QString heading = bSeries ? tr("%1 %2 Series Settings Program")
+                                    //: The heading of the instructions; %1 is the company's name, %2 the card's.
+                                    : tr("%1 %2 Settings Program");
+    QString document =
+        //: Rich text (RTF): keep the groups in braces and the control words, translate the
+        //: words they enclose. %1 is the heading.
+        tr(R"({\b %1}\par\par\fs24)" "\n"
+           R"(This program will help you configure the option jumpers and settings associated with )"
+           R"(this product. You should have the product in-hand when first using this program.\par\par)" "\n"
+           R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.)"
+           R"(\par\par)" "\n"
+           R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
+           R"(standard and optional features of the product family.\par\par)" "\n"
+           R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
            R"(actually controlling the hardware device. Run this settings program again once the card )"
-           R"(is installed. )";
-    rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-           R"(then perform the {\cf3 calibration circles}.\par\par)" "\r\n";
-    rtf += R"(Mouse over the highlight circles to see configuration or information popups for )"
+           R"(is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure this )"
+           R"(program, then perform the {\cf3 calibration circles}.\par\par)" "\n"
+           R"(Mouse over the highlight circles to see configuration or information popups for )"
            R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make )"
-           R"(its popup remain on-screen. )";
-    rtf += R"(You can have all or as many of these popups onscreen at the same time as you desire.)"
-           R"(\par\par)" "\r\n";
+           R"(its popup remain on-screen. You can have all or as many of these popups onscreen at the )"
+           R"(same time as you desire.\par\par)" "\n")
+            .arg(rtfText(heading.arg(companyName, cardName)));
     if (multiPort) {
-        rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
-               R"(configuration options for each port are handled identically; )";
-        rtf += R"(this program only shows the setup once, but you need to perform this setup for )"
-               R"(each group of options on your device.\par\par)" "\r\n";
+        //: Rich text (RTF), as the instructions before it.
+        document += tr(R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
+                       R"(configuration options for each port are handled identically; this program only )"
+                       R"(shows the setup once, but you need to perform this setup for each group of )"
+                       R"(options on your device.\par\par)" "\n");
     }
     if (listsCards) {
-        rtf += "To see a list of ";
-        rtf += rtfText(cardName);
-        rtf += " cards installed, click \"Display ";
-        rtf += rtfText(cardName);
-        rtf += R"( Cards Installed" under the File menu.\par\par)" "\r\n";
+        //: Rich text (RTF), as the instructions before it; %1 is the card's name. The quoted
+        //: command is the one in the File menu.
+        document += tr(R"(To see a list of %1 cards installed, click "Display %1 Cards Installed" under )"
+                       R"(the File menu.\par\par)" "\n")
+                        .arg(rtfText(cardName));
     }
-    rtf += '}';
-    return rtf;
+    // The document keeps to the code page it names, its text beyond ASCII
+    // in Unicode escapes, and Windows's line ends.
+    document.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+           R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
+           R"(\viewkind4\uc1\pard\f0\fs32\cf0)" "\r\n"
+        + rtfMarkup(document) + '}';
 }
 
 THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     : QWidget(owner)
 {
     SupportWindow::Prepare(this, QStringLiteral("HelpForm"),
-                           QStringLiteral("Instructions for Settings utility"));
+                           tr("Instructions for Settings utility"));
 
-    HelpLabel = new QLabel(QStringLiteral("How to use this program"), this);
+    HelpLabel = new QLabel(tr("How to use this program"), this);
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     HelpLabel->setFont(NamedFont::sans(QStringLiteral("Verdana"), 12, QFont::Bold));
@@ -152,7 +168,7 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &instructions)
     // starts at the title.
     HelpRich->moveCursor(QTextCursor::Start);
 
-    StartButton = new QPushButton(QStringLiteral("Start"), this);
+    StartButton = new QPushButton(tr("Start"), this);
     StartButton->setObjectName(QStringLiteral("StartButton"));
     StartButton->setGeometry(0, 105, 173, 25);
     StartButton->setDefault(true);

@@ -21,8 +21,9 @@ public:
     // Built hidden over the owner from the instructions in rich text (RTF).
     THelpForm(QWidget *owner, const QByteArray &instructions);
 
-    // The instructions as RTF. multiPort adds the note that every port is
-    // set up alike; listsCards tells where to find the installed cards.
+    // The instructions as RTF, in the program's language. multiPort adds
+    // the note that every port is set up alike; listsCards tells where to
+    // find the installed cards.
     static QByteArray InstructionsText(const QString &companyName, const QString &cardName,
                                        bool bSeries, bool multiPort, bool listsCards);
 

@@ -13,7 +13,7 @@
 TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
     : QWidget(owner)
 {
-    SupportWindow::Prepare(this, QStringLiteral("PCIForm"), cardName + QStringLiteral(" Cards installed"));
+    SupportWindow::Prepare(this, QStringLiteral("PCIForm"), tr("%1 Cards installed").arg(cardName));
     show();
 
     PCIMemo = new QPlainTextEdit(this);
@@ -25,7 +25,7 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &cardName)
 
     // Centred in the window's width as it was before fitting; fitting then
     // moves it with the list and does not centre it again.
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
     CloseButton->setAutoDefault(true);

@@ -119,7 +119,7 @@ public:
         // to open a full interval after the main window's first painting.
         m_TimerId = starter ? starter(this, TimerInterval) : startTimer(TimerInterval, Qt::PreciseTimer);
         if (!m_TimerId)
-            throw EOutOfResources("Not enough timers available");
+            throw EOutOfResources(TSetupSupporter::tr("Not enough timers available").toLocal8Bit().toStdString());
     }
 
 protected:
@@ -210,16 +210,16 @@ void TSetupSupporter::BuildWindows()
         QMenu *fileMenu = nullptr;
         if (auto *mainMenu = qobject_cast<QMenuBar *>(mainForm->menuWidget())) {
             const QList<QAction *> topLevel = mainMenu->actions();
-            const auto file = std::find_if(topLevel.begin(), topLevel.end(), [](QAction *item) {
-                return item->text() == QLatin1String("&File");
+            //: The main window's File menu, by which the supporter finds it.
+            const QString fileCaption = tr("&File");
+            const auto file = std::find_if(topLevel.begin(), topLevel.end(), [&fileCaption](QAction *item) {
+                return item->text() == fileCaption;
             });
             if (file != topLevel.end())
                 fileMenu = (*file)->menu();
         }
         if (fileMenu) {
-            auto *item = new QAction(QStringLiteral("Display ") + cardName
-                                         + QStringLiteral(" Cards Installed"),
-                                     fileMenu);
+            auto *item = new QAction(tr("Display %1 Cards Installed").arg(cardName), fileMenu);
             item->setObjectName(QStringLiteral("DisplayPCI"));
             connect(item, &QAction::triggered, this, [this, item] { DisplayPCIClick(item); });
             fileMenu->insertAction(fileMenu->actions().value(0), item);
@@ -234,13 +234,11 @@ void TSetupSupporter::BuildWindows()
     }
 
     if (found) {
-        m_HeaderLabel->setText(cardName + (m_bSeries ? QStringLiteral(" Series") : QString())
-                               + QStringLiteral(" Settings Program"));
+        m_HeaderLabel->setText((m_bSeries ? tr("%1 Series Settings Program") : tr("%1 Settings Program"))
+                                   .arg(cardName));
     } else {
-        m_PCIForm->PCIMemo->setPlainText(QStringLiteral("No Card Found"));
-        m_HeaderLabel->setText(QStringLiteral("No ") + cardName
-                               + (m_bSeries ? QStringLiteral(" Series Card") : QString())
-                               + QStringLiteral(" Found"));
+        m_PCIForm->PCIMemo->setPlainText(tr("No Card Found"));
+        m_HeaderLabel->setText((m_bSeries ? tr("No %1 Series Card Found") : tr("No %1 Found")).arg(cardName));
     }
 
     // The instructions window opens a full interval after it has been
@@ -362,8 +360,8 @@ void TSetupSupporter::TimerTick()
 
     if (!m_OnGetCalibString) {
         SetCalibrating(false);
-        ask(messageBox(), QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-            QStringLiteral("OnGetCalibString Not Assigned"),
+        ask(messageBox(), tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+            tr("OnGetCalibString Not Assigned"),
             MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
         StopCalibration();
         return;
@@ -383,9 +381,9 @@ void TSetupSupporter::TimerTick()
         SetCalibrating(false);
         const int answer = ask(
             messageBox(),
-            QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
-                           "installed at a different base address."),
-            QStringLiteral("Total A/D failure"),
+            tr("Total A/D failure. The card may not be installed, or it may be installed at a "
+               "different base address."),
+            tr("Total A/D failure"),
             MB_RETRYCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
         if (answer == IDRETRY)
             SetCalibrating(true);
@@ -396,7 +394,8 @@ void TSetupSupporter::TimerTick()
 
 void TSetupSupporter::ShowChannelString(quint8 channel, const QString &text)
 {
-    const QString line = QStringLiteral("Channel ") + QString::number(channel) + QLatin1Char('\t') + text;
+    //: A line of the calibration readings: %1 is the channel's number, %2 its reading.
+    const QString line = tr("Channel %1\t%2").arg(QString::number(channel), text);
     for (const TCalibDisplay &display : m_CalibDisplays) {
         QPlainTextEdit *lines = display.ReadingLines ? display.ReadingLines() : nullptr;
         if (!lines)
@@ -420,7 +419,7 @@ void TSetupSupporter::StopCalibration()
             disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
             connect(button, &QAbstractButton::clicked, this,
                     [this, button] { emit startButtonClick(button); });
-            button->setText(QStringLiteral("Start"));
+            button->setText(tr("Start"));
         }
     }
     SetCalibrating(false);

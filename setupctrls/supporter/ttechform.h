@@ -18,6 +18,7 @@ public:
     // Built hidden over the owner; lines of the text are separated by CR LF.
     TTechForm(QWidget *owner, const QString &supportText);
 
+    // How to reach the company, in the program's language.
     static QString SupportText(const QString &companyName, const QString &callHow);
 
     QPlainTextEdit *TechMemo = nullptr;
