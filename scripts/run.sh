@@ -21,7 +21,9 @@ xvfb_session_start 1280x1024
 "$program" &
 app_pid=$!
 
-window=$(xvfb_wait_window Setup) || { echo "The main window did not appear." >&2; exit 1; }
+# Its windows are found by the program, not by their captions, which are in
+# the user's language.
+poll xvfb_window_shown '.*' --pid "$app_pid" || { echo "The main window did not appear." >&2; exit 1; }
 
 # Give the window manager time to maximize it and the program time to
 # paint and open its instructions window.
@@ -29,5 +31,9 @@ sleep 1.5
 import -window root "$screenshot"
 echo "$screenshot"
 
-wmctrl -i -c "$window" 2>/dev/null || kill "$app_pid"
+# Closing the main window ends the program; closing the instructions first
+# does no harm.
+for window in $(xdotool search --onlyvisible --pid "$app_pid" --name . 2>/dev/null); do
+    wmctrl -i -c "$window" 2>/dev/null || true
+done
 wait "$app_pid"
