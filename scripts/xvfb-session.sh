@@ -4,14 +4,15 @@
 # Sourced by scripts that need a private X server with a window manager.
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
 # xvfb_manager_available MANAGER, xvfb_split_monitors and
-# xvfb_restart_manager; poll, stays and
-# process_ended; the window helpers xvfb_window_titled, xvfb_window_shown,
-# xvfb_window_hidden, xvfb_window_active, xvfb_window_managed,
-# xvfb_wait_window, xvfb_window_settled, xvfb_frame_of,
-# xvfb_client_geometry, xvfb_work_area, inside_work_area and
+# xvfb_restart_manager; poll, stays and process_ended; the window helpers
+# xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
+# xvfb_window_active, xvfb_window_managed, xvfb_wait_window,
+# xvfb_window_settled, xvfb_frame_of, xvfb_client_geometry,
+# xvfb_drag_title, xvfb_work_area, inside_rectangle, inside_work_area and
 # xvfb_photograph_seen; xvfb_extents_of, which asks a program where its
 # controls are; and for test scripts xvfb_require_tools,
-# xvfb_require_manager, xvfb_test_session, xvfb_fail and fault.
+# xvfb_require_manager, xvfb_test_session, xvfb_fail, and fault with
+# xvfb_fail_on_faults.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
 # or silent: one that says it answers requests for frame extents and never
