@@ -25,15 +25,15 @@ xdotool mousemove $away
 start_at_board "$program"
 poll whole_board_shows "$main" || xvfb_fail "maximized on the left monitor, the client area shows $board_seen"
 
-# Where the popups open on the left monitor, to be compared with where
-# they open on the right one: Pull-Up Configuration's by the board, and
-# Digital/Counter's kept on the monitor's left edge.
+# Where the popups open on the left monitor, and where their circles are,
+# to be compared with the right one: Pull-Up Configuration's by the board,
+# and Digital/Counter's kept on the monitor's left edge.
 compared=("Pull-Up Configuration" "Digital/Counter Connector")
 declare -A on_left
 for title in "${compared[@]}"; do
     open_spot "$title"
-    on_left[$title]=${popup_frame% * *}
-    echo "$title at ${on_left[$title]} on the left monitor"
+    on_left[$title]="${popup_frame% * *} $cy"
+    echo "$title at ${popup_frame% * *} on the left monitor, its circle's middle at $cx,$cy"
     close_spot "$title"
 done
 
@@ -82,11 +82,13 @@ read -r hx hy hw hh < <(xvfb_frame_of "$help")
 wmctrl -ic "$help"
 poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "the instructions did not close"
 
-# Where they opened on the left monitor, moved to the right one; where
-# the user left it on the left monitor, as far from the right one's
-# corner. Shown for the first time, a popup is placed by the frame its
-# manager drew last, which may differ by a few pixels from the frame it
-# draws.
+# Where they opened on the left monitor, moved to the right one: as far
+# from its left edge, the monitors being as wide; as far below their
+# circles, the board standing higher in a window that a taskbar makes
+# lower. Where the user left it on the left monitor, as far from the right
+# one's corner. Shown for the first time, a popup is placed by the frame
+# its manager drew last, which may differ by a few pixels from the frame
+# it draws.
 expect_place() { # title want_x want_y
     local fx fy
     open_spot "$1"
@@ -97,8 +99,9 @@ expect_place() { # title want_x want_y
     close_spot "$1"
 }
 for title in "${compared[@]}"; do
-    read -r lx ly <<<"${on_left[$title]}"
-    expect_place "$title" $((1280 + lx)) "$ly"
+    read -r lx ly lcy <<<"${on_left[$title]}"
+    circle_middle "$title" || xvfb_fail "the program does not say where the circle $title is"
+    expect_place "$title" $((1280 + lx)) $((ly - lcy + cy))
 done
 expect_place "$led" $((1280 + dx)) "$dy"
 echo "PASS"
