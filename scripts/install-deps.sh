@@ -15,6 +15,9 @@ packages=(
     libjpeg62-turbo-dev libxcb1-dev
     qt6-wayland
     xvfb xauth openbox xfwm4 metacity mutter kwin-x11 icewm dbus-daemon xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+    # The real-window tests ask the program where its controls are, as a
+    # screen reader does.
+    at-spi2-core python3-dbus
     # kwin draws no title bars without its usual decoration, only
     # recommended and so left out by --no-install-recommends.
     kwin-style-breeze

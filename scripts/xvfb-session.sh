@@ -3,12 +3,16 @@
 
 # Sourced by scripts that need a private X server with a window manager.
 # Defines xvfb_session_start SIZE [MANAGER], xvfb_session_stop,
-# xvfb_manager_available MANAGER and xvfb_split_monitors; poll, stays and
-# process_ended; the window helpers xvfb_window_titled, xvfb_window_shown,
-# xvfb_window_hidden, xvfb_window_active, xvfb_window_managed,
-# xvfb_wait_window, xvfb_window_settled, xvfb_frame_of,
-# xvfb_client_geometry, xvfb_work_area and xvfb_board_origin; and for test scripts
-# xvfb_require_tools, xvfb_require_manager, xvfb_test_session and xvfb_fail.
+# xvfb_manager_available MANAGER, xvfb_split_monitors and
+# xvfb_restart_manager; poll, stays and process_ended; the window helpers
+# xvfb_window_titled, xvfb_window_shown, xvfb_window_hidden,
+# xvfb_window_active, xvfb_window_managed, xvfb_wait_window,
+# xvfb_window_settled, xvfb_frame_of, xvfb_client_geometry,
+# xvfb_drag_title, xvfb_work_area, inside_rectangle, inside_work_area and
+# xvfb_photograph_seen; xvfb_extents_of, which asks a program where its
+# controls are; and for test scripts xvfb_require_tools,
+# xvfb_require_manager, xvfb_test_session, xvfb_fail, and fault with
+# xvfb_fail_on_faults.
 #
 # MANAGER is openbox (the default), xfwm4, metacity, mutter, kwin or icewm,
 # or silent: one that says it answers requests for frame extents and never
@@ -119,15 +123,17 @@ xvfb_session_try() {
         return 1
     fi
     export DISPLAY=":$n"
-    # Several managers talk to the desktop bus; each session has its own,
-    # so that two sessions never meet on one.
-    XVFB_BUS_PID=""
-    if [ "$manager" != openbox ] && command -v dbus-daemon >/dev/null 2>&1; then
+    # Several managers talk to the desktop bus, and a screen reader (or a
+    # test) reads the program through the accessibility bus that it leads
+    # to; each session has its own, so that two sessions never meet on one.
+    XVFB_BUS_PID="" XVFB_ATSPI_PID=""
+    if command -v dbus-daemon >/dev/null 2>&1; then
         local bus
         bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) || bus=""
         if [ -n "$bus" ]; then
             export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
             XVFB_BUS_PID=$(echo "$bus" | sed -n 2p)
+            xvfb_accessibility_start
         fi
     fi
     XVFB_MANAGER_LOG=$(mktemp)
@@ -154,6 +160,11 @@ xvfb_split_monitors() {
     # output cannot be deleted, so it would stay as a third.
     xrandr --setmonitor Left "$((width / 2))/338x$height/270+0+0" screen
     xrandr --setmonitor Right "$((width / 2))/338x$height/270+$((width / 2))+0" none
+    xvfb_restart_manager
+}
+
+# Starts the manager again, so that it sees the monitors as they are now.
+xvfb_restart_manager() {
     kill "$XVFB_MANAGER_PID" 2>/dev/null || true
     wait "$XVFB_MANAGER_PID" 2>/dev/null || true
     # What the old manager left on the root window would say the new one
@@ -165,29 +176,75 @@ xvfb_split_monitors() {
     poll xvfb_manager_ready
 }
 
+# The accessibility bus of the session, started now rather than when a
+# program first asks for it, so that it is there, and ends with the
+# session. A program sees it only if it looks: Qt does with
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+XVFB_ATSPI_LAUNCHER=""
+for XVFB_ATSPI_LAUNCHER in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher ""; do
+    [ -x "$XVFB_ATSPI_LAUNCHER" ] && break
+done
+xvfb_accessibility_start() {
+    [ -n "$XVFB_ATSPI_LAUNCHER" ] || return 0
+    "$XVFB_ATSPI_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+    XVFB_ATSPI_PID=$!
+}
+
+# Where a running program says its controls are, through the
+# accessibility bus, as a screen reader asks: sets EX, EY, EW and EH to
+# the screen rectangle of what QUERY names (see tests/app/atspi_extents.py:
+# a control's accessible name, "WINDOW>NAME" for one in another window than
+# Setup, "parent:QUERY" for what holds it). Fails while the program is not
+# on the bus, or shows nothing of that name.
+XVFB_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+xvfb_extents_of() { # PID QUERY
+    local answer
+    answer=$(/usr/bin/python3 "$XVFB_SCRIPTS/../tests/app/atspi_extents.py" "$1" "$2" 2>/dev/null) || return 1
+    read -r EX EY EW EH <<<"$answer"
+    [ -n "$EH" ]
+}
+
 xvfb_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 xvfb_session_stop() {
     kill "${XVFB_MANAGER_PID:-}" 2>/dev/null || true
     wait "${XVFB_MANAGER_PID:-}" 2>/dev/null || true
-    kill "${XVFB_BUS_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    kill ${XVFB_ATSPI_PID:-} ${XVFB_BUS_PID:-} ${XVFB_PID:-} 2>/dev/null || true
+    wait ${XVFB_ATSPI_PID:-} 2>/dev/null || true
     wait "${XVFB_PID:-}" 2>/dev/null || true
     rm -f "${XVFB_MANAGER_LOG:-}"
 }
 
 # The work area, the part of the screen that the manager's panels leave to
-# windows, as the manager publishes it now: sets area_x, area_y, area_w and
-# area_h. A manager that publishes none (kwin on Xvfb) leaves windows the
-# whole screen.
-xvfb_work_area() {
-    local value
+# windows, as the manager publishes it now, cut to MONITOR ("X Y W H")
+# where one is named, as a monitor's work area is: sets AX, AY, AW and AH.
+# A manager that publishes none (kwin on Xvfb) leaves windows the whole
+# screen.
+xvfb_work_area() { # [MONITOR]
+    local value mx my mw mh
     value=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     if [ -z "$value" ]; then
         value=$(xwininfo -root 2>/dev/null | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print "0,0," w "," h}')
     fi
-    IFS=, read -r area_x area_y area_w area_h _ <<<"$value"
-    [ -n "$area_w" ] && [ -n "$area_h" ]
+    IFS=, read -r AX AY AW AH _ <<<"$value"
+    [ -n "$AW" ] && [ -n "$AH" ] || return 1
+    [ $# -eq 0 ] && return 0
+    read -r mx my mw mh <<<"$1"
+    local right=$((AX + AW < mx + mw ? AX + AW : mx + mw))
+    local bottom=$((AY + AH < my + mh ? AY + AH : my + mh))
+    AX=$((AX > mx ? AX : mx)) AY=$((AY > my ? AY : my))
+    AW=$((right - AX)) AH=$((bottom - AY))
 }
+
+# Whether the rectangle "X Y W H" lies wholly inside the other one; and
+# inside the work area that xvfb_work_area set last.
+inside_rectangle() { # INNER OUTER
+    local x y w h ox oy ow oh
+    read -r x y w h <<<"$1"
+    read -r ox oy ow oh <<<"$2"
+    [ "$x" -ge "$ox" ] && [ "$y" -ge "$oy" ] && [ $((x + w)) -le $((ox + ow)) ] && [ $((y + h)) -le $((oy + oh)) ]
+}
+inside_work_area() { inside_rectangle "$1" "$AX $AY $AW $AH"; }
 
 # True once a window's frame rectangle has been the same on two readings
 # 100 ms apart: managers place, decorate and move a new window in several
@@ -222,6 +279,20 @@ xvfb_frame_of() {
     echo "$((X - l)) $((Y - t)) $((W + l + r)) $((H + t + b))"
 }
 
+# Drags WINDOW by the middle of its title bar by DX and DY pixels, as a
+# user does, in steps that the manager follows.
+xvfb_drag_title() { # WINDOW DX DY
+    local fx fy fw title_bar grab_x grab_y step
+    read -r fx fy fw _ < <(xvfb_frame_of "$1") || return 1
+    title_bar=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
+    grab_x=$((fx + fw / 2)) grab_y=$((fy + title_bar / 2))
+    xdotool mousemove $grab_x $grab_y mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((grab_x + $2 * step / 8)) $((grab_y + $3 * step / 8)) sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
 # For test scripts: ends the script as skipped (status 77), saying so,
 # where the X server or the tools that drive and read its windows are not
 # installed, as on a Debian build machine, which has only the build's
@@ -229,35 +300,50 @@ xvfb_frame_of() {
 # named.
 xvfb_require_tools() { # [command...]
     local tool missing=()
-    for tool in Xvfb xprop xwininfo xdotool wmctrl import convert "$@"; do
+    for tool in Xvfb xprop xwininfo xdotool wmctrl import convert dbus-daemon "$@"; do
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
+    # What the scripts ask the program through: its accessibility bus.
+    [ -n "$XVFB_ATSPI_LAUNCHER" ] || missing+=(at-spi-bus-launcher)
+    /usr/bin/python3 -c 'import dbus' 2>/dev/null || missing+=("python3's dbus module")
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "SKIP: no X server session can be run here; missing: ${missing[*]} (make deps installs them)"
     exit 77
 }
 
-# Where the program's 600 x 661 board image is on the screen, from its
-# maximized main window MAIN: sets board_left and board_top. The image is
-# centred on the window's outer size and placed in its client area, which
-# begins below the menu bar: the first white pixel after the menu bar's
-# grey down the right edge of the window. Needs $workdir.
-xvfb_board_origin() { # MAIN
-    local frame_left frame_right frame_top frame_bottom
-    xvfb_client_geometry "$1"
-    read -r frame_left frame_right frame_top frame_bottom < <(
-        xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
-    poll xvfb_client_top_found || return 1
-    board_left=$((X + (W + frame_left + frame_right - 600) / 2))
-    board_top=$((Y + client_top + (H + frame_top + frame_bottom - 661) / 2))
-}
-
-xvfb_client_top_found() {
+# Where the board photograph shows on the screen, found on a screenshot
+# of window MAIN rather than worked out, so that it holds whatever the
+# window's state: below the menu bar, the rows of the client area that are
+# more than 500 pixels not white are the photograph's (a title above it
+# has fewer), and what is not white in those rows is the photograph. Sets
+# seen_left, seen_top, seen_w and seen_h, and board_seen to what was found.
+# Needs $workdir and no other window over the main window's client area.
+xvfb_photograph_seen() { # MAIN
+    local X Y W H menu client_top rows first box bx
+    xvfb_client_geometry "$1" || return 1
     import -window root "$workdir/shot.png" 2>/dev/null || return 1
-    local column
-    column=$(convert "$workdir/shot.png" -crop "1x60+$((X + W - 3))+$Y" +repage -depth 8 txt:- 2>/dev/null) || return 1
-    client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' <<<"$column")
-    [ -n "$client_top" ]
+    # The menu bar's grey at the client area's left edge ends where the
+    # client area's white begins.
+    menu=$(convert "$workdir/shot.png" -crop "1x60+$((X + 1))+$Y" +repage -depth 8 txt:- 2>/dev/null) || return 1
+    client_top=$(awk -F'[,:]' 'NR == 1 { next } !/#FFFFFF/ { menu = 1; next } menu { print $2; exit }' <<<"$menu")
+    board_seen="no menu bar above a white client area"
+    [ -n "$client_top" ] || return 1
+    # Each row shrunk to one pixel whose grey tells how much of it is not
+    # white: the first run of rows that are mostly photograph.
+    rows=$(convert "$workdir/shot.png" -crop "${W}x$((H - client_top))+$X+$((Y + client_top))" +repage \
+        -fill black +opaque white -scale "1x$((H - client_top))!" -depth 8 txt:- 2>/dev/null) || return 1
+    read -r first seen_h < <(awk -F'[,:( ]+' -v width="$W" 'NR > 1 {
+            if (width * (255 - $3) / 255 > 500) { if (!n++) first = $2 }
+            else if (n) exit
+        } END { print first + 0, n + 0 }' <<<"$rows")
+    board_seen="$seen_h rows of photograph"
+    [ "$seen_h" -gt 0 ] || return 1
+    # A white border makes white the colour that -trim takes away.
+    box=$(convert "$workdir/shot.png" -crop "${W}x$seen_h+$X+$((Y + client_top + first))" +repage \
+        -bordercolor white -border 1 -trim -format '%w %X' info: 2>/dev/null) || return 1
+    read -r seen_w bx <<<"$box"
+    seen_left=$((X + bx - 1)) seen_top=$((Y + client_top + first))
+    board_seen="${seen_w}x$seen_h at $seen_left,$seen_top"
 }
 
 # For test scripts: a scratch folder in $workdir and a private session,
@@ -274,6 +360,12 @@ xvfb_test_session() {
     trap 'kill ${app_pid:-} ${extra_pids:-} 2>/dev/null || true; xvfb_session_stop; rm -rf "$workdir"' EXIT
     xvfb_session_start "$1" "${2:-openbox}" || xvfb_fail "${2:-openbox} did not take the screen"
 }
+
+# For scripts that tell what is wrong in one case and go on to the next:
+# fault records it, and the script ends with xvfb_fail on $faults if any.
+faults=()
+fault() { echo "FAULT: $*"; faults+=("$*"); }
+xvfb_fail_on_faults() { [ ${#faults[@]} -eq 0 ] || xvfb_fail "$(IFS=';'; echo "${faults[*]}")"; }
 
 # Fails the script (status 1), saying so, where MANAGER is not installed.
 xvfb_require_manager() { # MANAGER

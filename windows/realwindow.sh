@@ -33,9 +33,6 @@ help=$(poll xvfb_window_titled "Instructions for Settings utility") ||
     xvfb_fail "the instructions window did not open"
 echo "instructions window shown after $((($(date +%s%N) - started) / 1000000)) ms"
 
-xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
-echo "board image at $board_left,$board_top"
-
 pull="Pull-Up Configuration"
 POLL_SECONDS=5 poll xvfb_window_active "$help" || xdotool windowactivate --sync "$help"
 xdotool key Return
@@ -43,6 +40,12 @@ poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "Start 
 poll xvfb_window_shown "$pull" || xvfb_fail "Start did not open $pull"
 wmctrl -c "$pull"
 poll xvfb_window_hidden "$pull" || xvfb_fail "$pull did not close from its close box"
+
+# Where the photograph shows, on a screenshot: a program under wine is not
+# on this session's accessibility bus to say where it is.
+poll xvfb_photograph_seen "$main" || xvfb_fail "the client area shows $board_seen"
+board_left=$seen_left board_top=$seen_top
+echo "board image at $board_left,$board_top"
 
 # The Pull-Up circle is at (177, 0), 251 x 41, on the board image.
 circle_x=$((board_left + 177 + 251 / 2))
@@ -64,8 +67,8 @@ if [ "$circle_x" -ge "$px" ] && [ "$circle_x" -lt $((px + pw)) ] &&
     [ "$circle_y" -ge "$py" ] && [ "$circle_y" -lt $((py + ph)) ]; then
     xvfb_fail "$pull covers the circle it explains"
 fi
-gap_x=$((px > board_left + 600 ? px - board_left - 600 : (board_left > px + pw ? board_left - px - pw : 0)))
-gap_y=$((py > board_top + 661 ? py - board_top - 661 : (board_top > py + ph ? board_top - py - ph : 0)))
+gap_x=$((px > board_left + seen_w ? px - board_left - seen_w : (board_left > px + pw ? board_left - px - pw : 0)))
+gap_y=$((py > board_top + seen_h ? py - board_top - seen_h : (board_top > py + ph ? board_top - py - ph : 0)))
 [ "$gap_x" -le 16 ] && [ "$gap_y" -le 16 ] || xvfb_fail "$pull is $gap_x,$gap_y pixels away from the board"
 
 wmctrl -i -c "$main"

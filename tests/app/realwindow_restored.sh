@@ -24,26 +24,25 @@ xvfb_test_session 1280x1024 "$manager"
 away="4 1018"
 xdotool mousemove $away
 start_at_board "$program"
-poll board_in_client "$main" || xvfb_fail "maximized, the client area shows $board_seen, not the whole board"
+poll whole_board_shows "$main" || xvfb_fail "maximized, the client area shows $board_seen, not the whole board"
 echo "maximized: board at $board_left,$board_top"
 
 # Spots whose popups open well inside the screen in each state the
 # window is taken to, so that keeping them on the screen moves none of
 # them. The first are shown maximized first; the others are first shown
 # in the window the user made, where their places are first worked out.
-first=("Pull-Up Configuration|302|20" "DC Input|473|600" "External Power|342|600")
-later=("USB Connector|266|594" "LED Light|133|605")
+first=("Pull-Up Configuration" "DC Input" "External Power")
+later=("USB Connector" "LED Light")
 
 # Sets offset[TITLE] to how far each spot's popup frame opens from the
-# middle of its circle.
+# middle of its circle, where the program says that is.
 declare -A offset
-offsets() { # spot...
-    local spot title x y fx fy
-    for spot in "$@"; do
-        IFS='|' read -r title x y <<<"$spot"
-        open_spot "$title" "$x" "$y"
+offsets() { # title...
+    local title fx fy
+    for title in "$@"; do
+        open_spot "$title"
         read -r fx fy _ <<<"$popup_frame"
-        offset[$title]="$((fx - board_left - x)) $((fy - board_top - y))"
+        offset[$title]="$((fx - cx)) $((fy - cy))"
         echo "$title at $fx,$fy, ${offset[$title]} from its circle"
     done
     xdotool mousemove $away
@@ -55,10 +54,9 @@ offsets() { # spot...
 # the frame it then draws: hence the 3 pixels either way.
 same_offsets() { # other state spot...
     local -n other=$1
-    local state=$2 spot title was now
+    local state=$2 title was now
     shift 2
-    for spot in "$@"; do
-        title=${spot%%|*}
+    for title in "$@"; do
         read -r -a was <<<"${other[$title]}"
         read -r -a now <<<"${offset[$title]}"
         if [ $((now[0] - was[0])) -lt -3 ] || [ $((now[0] - was[0])) -gt 3 ] \
@@ -75,13 +73,13 @@ for title in "${!offset[@]}"; do maximized[$title]=${offset[$title]}; done
 # The restore button.
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized"
-work_area || xvfb_fail "$manager published no work area"
+xvfb_work_area || xvfb_fail "$manager published no work area"
 fills_work_area() { [ "$(xvfb_frame_of "$main")" = "$AX $AY $AW $AH" ]; }
 poll fills_work_area \
     || fault "restored, the main window's frame is $(xvfb_frame_of "$main"), not the work area $AX $AY $AW $AH"
 poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"
 echo "restored: frame $(xvfb_frame_of "$main")"
-poll board_in_client "$main" || fault "restored, the client area shows $board_seen, not the whole board"
+poll whole_board_shows "$main" || fault "restored, the client area shows $board_seen, not the whole board"
 
 # The user moves the window up and left and makes it smaller, still large
 # enough for the board.
@@ -90,7 +88,7 @@ wmctrl -ir "$main" -e 0,150,110,860,740
 moved() { [ "$(xvfb_frame_of "$main")" != "$restored" ]; }
 poll moved || xvfb_fail "the main window did not move"
 poll xvfb_window_settled "$main" || xvfb_fail "the moved main window did not settle"
-poll board_in_client "$main" || xvfb_fail "moved and resized, the client area shows $board_seen, not the whole board"
+poll whole_board_shows "$main" || xvfb_fail "moved and resized, the client area shows $board_seen, not the whole board"
 echo "moved: frame $(xvfb_frame_of "$main"), board at $board_left,$board_top"
 
 offsets "${first[@]}" "${later[@]}"
@@ -103,11 +101,11 @@ for title in "${!offset[@]}"; do resized[$title]=${offset[$title]}; done
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll main_maximized || xvfb_fail "the main window did not maximize again"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle maximized again"
-poll board_in_client "$main" || xvfb_fail "maximized again, the client area shows $board_seen, not the whole board"
+poll whole_board_shows "$main" || xvfb_fail "maximized again, the client area shows $board_seen, not the whole board"
 echo "maximized again: board at $board_left,$board_top"
 offsets "${later[@]}" "${first[@]}"
 same_offsets resized "maximized again" "${later[@]}"
 same_offsets maximized "maximized again" "${first[@]}"
 
-[ ${#faults[@]} -eq 0 ] || xvfb_fail "$(IFS=';'; echo "${faults[*]}")"
+xvfb_fail_on_faults
 echo "PASS"

@@ -15,43 +15,28 @@ here=$(dirname "$0")
 source "$here/../../scripts/xvfb-session.sh"
 source "$here/mainwindow.sh"
 xvfb_test_session 1920x1080 "$manager"
-xvfb_require_tools xrandr
+xvfb_require_tools xrandr xdpyinfo
 
 # A fault in the first case is told (fault), and the script goes on to
 # the second.
-
-# Starts the manager again, so that it sees the monitors as they are now,
-# as xvfb_split_monitors does.
-restart_manager() {
-    kill "$XVFB_MANAGER_PID" 2>/dev/null || true
-    wait "$XVFB_MANAGER_PID" 2>/dev/null || true
-    xprop -root -remove _NET_SUPPORTING_WM_CHECK
-    # shellcheck disable=SC2086
-    $(xvfb_manager_command "$XVFB_MANAGER") >>"$XVFB_MANAGER_LOG" 2>&1 &
-    XVFB_MANAGER_PID=$!
-    poll xvfb_manager_ready
-}
 
 # Pins Pull-Up Configuration, which opens right of the board, near the
 # right edge of a small screen.
 pin_pull() {
     pull="Pull-Up Configuration"
-    open_spot "$pull" 302 20
-    xdotool click 1
-    xdotool mousemove $away
-    stays xvfb_window_shown "$pull" || xvfb_fail "$pull closed when the pointer left it after the click"
+    pin_spot "$pull"
     echo "$pull pinned at $popup_frame"
 }
 
 # Whether the popup lies wholly inside the work area of MONITOR.
 popup_inside() { # MONITOR
-    work_area "$1" && inside_work_area "$(xvfb_frame_of "$popup")"
+    xvfb_work_area "$1" && inside_work_area "$(xvfb_frame_of "$popup")"
 }
 
 away="4 1074"
 xdotool mousemove $away
 start_at_board "$program"
-poll board_in_client "$main" || xvfb_fail "the client area shows $board_seen, not the whole board"
+poll whole_board_shows "$main" || xvfb_fail "the client area shows $board_seen, not the whole board"
 pin_pull
 
 # This server cannot change the size of its screen: the screen's one
@@ -72,9 +57,7 @@ kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 xvfb_session_stop
 xvfb_session_start 2560x1024 "$manager" || xvfb_fail "$manager did not start on the wide screen"
-xrandr --setmonitor Left 1280/338x1024/270+0+0 screen >/dev/null
-xrandr --setmonitor Right 1280/338x1024/270+1280+0 none >/dev/null
-restart_manager || xvfb_fail "$manager did not come back on two monitors"
+xvfb_split_monitors >/dev/null || xvfb_fail "$manager did not come back on two monitors"
 
 away="1284 1018"
 xdotool mousemove $away
@@ -94,22 +77,19 @@ poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
 # Restored there, it fills that monitor's work area; then maximized again.
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized on the right monitor"
-fills_right() { work_area "1280 0 1280 1024" && [ "$(xvfb_frame_of "$main")" = "$AX $AY $AW $AH" ]; }
+fills_right() { xvfb_work_area "1280 0 1280 1024" && [ "$(xvfb_frame_of "$main")" = "$AX $AY $AW $AH" ]; }
 poll fills_right \
     || fault "restored on the right monitor, the main window's frame is $(xvfb_frame_of "$main"), not its work area $AX $AY $AW $AH"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle restored on the right monitor"
 wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window did not maximize again on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
-poll board_in_client "$main" || xvfb_fail "on the right monitor, the client area shows $board_seen, not the whole board"
+poll whole_board_shows "$main" || xvfb_fail "on the right monitor, the client area shows $board_seen, not the whole board"
 pin_pull
 
+# How far the pinned popup stands from its circle's middle.
 read -r px py _ <<<"$popup_frame"
-pinned_x=$((px - board_left)) pinned_y=$((py - board_top))
-# The board stays where it is in the client area of a window of the same
-# size; the popup over the window would hide it from a screenshot.
-xvfb_client_geometry "$main"
-board_in_client_x=$((board_left - X)) board_in_client_y=$((board_top - Y))
+pinned_x=$((px - cx)) pinned_y=$((py - cy))
 
 # The right monitor goes; again the manager is left running as it is. It
 # moves the main window onto the monitor that is left, and the popup goes
@@ -120,16 +100,18 @@ if poll popup_inside "0 0 1280 1024"; then
 else
     fault "the right monitor went (work area $AX $AY $AW $AH) and $pull stayed at $(xvfb_frame_of "$popup")"
 fi
+# The main window on the left monitor, the popup as far from its circle's
+# middle as the program now says that is.
 beside_circle() {
     xvfb_client_geometry "$main" && [ "$X" -lt 1280 ] || return 1
-    board_left=$((X + board_in_client_x)) board_top=$((Y + board_in_client_y))
+    circle_middle "$pull" || return 1
     read -r px py _ < <(xvfb_frame_of "$popup")
     # Placed again, a popup takes the frame its manager drew last, which
     # may differ by a few pixels from the one it drew before.
-    local dx=$((px - board_left - pinned_x)) dy=$((py - board_top - pinned_y))
+    local dx=$((px - cx - pinned_x)) dy=$((py - cy - pinned_y))
     [ "$dx" -ge -3 ] && [ "$dx" -le 3 ] && [ "$dy" -ge -3 ] && [ "$dy" -le 3 ]
 }
 poll beside_circle || fault "the right monitor went and $pull is at $(xvfb_frame_of "$popup"), \
-$((px - board_left)) $((py - board_top)) from the board at $board_left,$board_top, not $pinned_x $pinned_y"
-[ ${#faults[@]} -eq 0 ] || xvfb_fail "$(IFS=';'; echo "${faults[*]}")"
+$((px - cx)) $((py - cy)) from its circle's middle at $cx,$cy, not $pinned_x $pinned_y"
+xvfb_fail_on_faults
 echo "PASS"

@@ -20,35 +20,31 @@ xvfb_test_session 1280x1024 "$manager"
 away="4 1018"
 xdotool mousemove $away
 start_at_board "$program"
-xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
+board_extents || xvfb_fail "the program does not say where its board image is"
 
 no_popup_open() {
-    local spot
-    for spot in "${board_spots[@]}"; do
-        xvfb_window_shown "${spot%%|*}" && return 1
+    local title
+    for title in "${board_spots[@]}"; do
+        xvfb_window_shown "$title" && return 1
     done
     return 0
 }
 
-# Opens a spot's popup by pointing at its circle, prints its frame's place
-# once the manager has settled it, and closes it by moving away.
-popup_place() { # title x y
-    local title=$1 window frame
+# Opens a spot's popup by pointing at its circle, sets place to its
+# frame's place once the manager has settled it, and closes it by moving
+# away.
+popup_place() { # title
     xdotool mousemove $away
-    poll no_popup_open || xvfb_fail "a popup stayed open off the board before $title"
-    xdotool mousemove "$((board_left + $2))" "$((board_top + $3))"
-    window=$(xvfb_wait_window "$title") || xvfb_fail "pointing at its circle did not open $title"
-    poll xvfb_window_settled "$window" || xvfb_fail "$title did not settle"
-    frame=$(xvfb_frame_of "$window")
-    xdotool mousemove $away
-    poll xvfb_window_hidden "$title" || xvfb_fail "$title stayed open when the pointer moved away"
-    echo "${frame% * *}"
+    poll no_popup_open || xvfb_fail "a popup stayed open off the board before $1"
+    open_spot "$1"
+    close_spot "$1"
+    place=${popup_frame% * *}
 }
 
 declare -A before
-for spot in "${board_spots[@]}"; do
-    IFS='|' read -r title x y <<<"$spot"
-    before[$title]=$(popup_place "$title" "$x" "$y")
+for title in "${board_spots[@]}"; do
+    popup_place "$title"
+    before[$title]=$place
     echo "$title at ${before[$title]}"
 done
 
@@ -56,7 +52,7 @@ RANDOM=18
 sweep() {
     local moves=() i
     for i in $(seq 1 300); do
-        moves+=(mousemove "$((board_left - 40 + RANDOM % 680))" "$((board_top - 20 + RANDOM % 700))")
+        moves+=(mousemove "$((board_left - 40 + RANDOM % (board_w + 80)))" "$((board_top - 20 + RANDOM % (board_h + 40)))")
         moves+=(sleep "$(printf '0.%03d' $((5 + RANDOM % 16)))")
     done
     xdotool "${moves[@]}" mousemove $away
@@ -65,10 +61,10 @@ sweep() {
 for round in 1 2; do
     sweep
     poll no_popup_open || xvfb_fail "a popup stayed open after sweep $round"
-    for spot in "${board_spots[@]}"; do
-        IFS='|' read -r title x y <<<"$spot"
+    for title in "${board_spots[@]}"; do
         read -r bx by <<<"${before[$title]}"
-        read -r ax ay <<<"$(popup_place "$title" "$x" "$y")"
+        popup_place "$title"
+        read -r ax ay <<<"$place"
         if [ $((ax - bx)) -lt -2 ] || [ $((ax - bx)) -gt 2 ] || [ $((ay - by)) -lt -2 ] || [ $((ay - by)) -gt 2 ]; then
             xvfb_fail "after sweep $round, $title opened at $ax,$ay instead of $bx,$by"
         fi

@@ -20,17 +20,9 @@ xvfb_test_session 1280x1024 "$manager"
 # main window is up and $away can be put on it.
 away="4 1018"
 
-"$program" >"$workdir/out.txt" 2>&1 &
-app_pid=$!
 xdotool mousemove $away
-
-main=$(xvfb_wait_window Setup) || xvfb_fail "no window captioned Setup"
-poll main_maximized || xvfb_fail "the main window is not maximized"
-poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
+start_program "$program"
 away_on_main || xvfb_fail "the main window has gone"
-
-xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
-echo "board image at $board_left,$board_top"
 
 # The instructions window opens by itself and has the keyboard; Return
 # presses Start.
@@ -47,19 +39,22 @@ xdotool mousemove $((X + W / 2)) $((Y + H / 2))
 xdotool mousemove $away
 stays xvfb_window_shown "$pull" || xvfb_fail "$pull closed when the pointer moved away"
 
-# Next, at the middle of the popup's button row, 44 pixels above its
-# bottom edge.
-xvfb_client_geometry "$(xvfb_window_titled "$pull")" || xvfb_fail "$pull has gone"
-xdotool mousemove $((X + W / 2)) $((Y + H - 44 + 12)) click 1
+# Next, where the program says its button is, once that is inside the
+# popup as the server has it (the manager may have moved it since).
+next_in_popup() {
+    xvfb_extents_of "$app_pid" "$pull>Next" && xvfb_client_geometry "$(xvfb_window_titled "$pull")" &&
+        inside_rectangle "$EX $EY $EW $EH" "$X $Y $W $H"
+}
+poll next_in_popup || xvfb_fail "the program does not say where $pull's Next button is (${EX:-?},${EY:-?} in $X,$Y)"
+xdotool mousemove $((EX + EW / 2)) $((EY + EH / 2)) click 1
 poll xvfb_window_shown "External Power" || xvfb_fail "Next did not open External Power"
 poll xvfb_window_hidden "$pull" || xvfb_fail "$pull stayed open after Next"
 
-# The DC jack's circle is at (434, 546), 79 x 109, on the board image.
-dc_x=$((board_left + 434 + 79 / 2))
-dc_y=$((board_top + 546 + 109 / 2))
+# The DC jack's circle, where the program says it is.
+circle_middle "DC Input" || xvfb_fail "the program does not say where the circle DC Input is"
 xdotool mousemove $away
-xdotool mousemove "$dc_x" "$dc_y"
-poll xvfb_window_shown "DC Input" || xvfb_fail "pointing at $dc_x,$dc_y did not open DC Input"
+xdotool mousemove "$cx" "$cy"
+poll xvfb_window_shown "DC Input" || xvfb_fail "pointing at $cx,$cy did not open DC Input"
 xdotool mousemove $away
 poll xvfb_window_hidden "DC Input" || xvfb_fail "DC Input stayed open when the pointer moved away"
 # The popup that closed was the active window, and for a moment none is

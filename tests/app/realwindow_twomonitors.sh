@@ -23,22 +23,26 @@ xvfb_split_monitors || xvfb_fail "$manager did not come back on two monitors"
 away="1284 1018"
 xdotool mousemove $away
 start_at_board "$program"
-poll board_in_client "$main" || xvfb_fail "maximized on the left monitor, the client area shows $board_seen"
+poll whole_board_shows "$main" || xvfb_fail "maximized on the left monitor, the client area shows $board_seen"
+
+# Where the popups open on the left monitor, and where their circles are,
+# to be compared with the right one: Pull-Up Configuration's by the board,
+# and Digital/Counter's kept on the monitor's left edge.
+compared=("Pull-Up Configuration" "Digital/Counter Connector")
+declare -A on_left
+for title in "${compared[@]}"; do
+    open_spot "$title"
+    on_left[$title]="${popup_frame% * *} $cy"
+    echo "$title at ${popup_frame% * *} on the left monitor, its circle's middle at $cx,$cy"
+    close_spot "$title"
+done
 
 # The user pins the LED popup on the left monitor, drags it by its title
 # bar to another place there and closes it.
 led="LED Light"
-open_spot "$led" 133 605
-xdotool click 1
-read -r fx fy fw fh <<<"$popup_frame"
-title_bar=$(xprop -id "$popup" _NET_FRAME_EXTENTS | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
-grab_x=$((fx + fw / 2)) grab_y=$((fy + title_bar / 2))
-drop_x=$((grab_x + 300)) drop_y=$((grab_y - 200))
-xdotool mousemove $grab_x $grab_y mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((grab_x + (drop_x - grab_x) * step / 8)) $((grab_y + (drop_y - grab_y) * step / 8)) sleep 0.05
-done
-xdotool mouseup 1
+pin_spot "$led"
+read -r fx fy _ <<<"$popup_frame"
+xvfb_drag_title "$popup" 300 -200
 dragged() { read -r dx dy _ < <(xvfb_frame_of "$popup") && [ "$dx" -gt $((fx + 200)) ]; }
 poll dragged || xvfb_fail "the drag did not move $led (frame at $(xvfb_frame_of "$popup"))"
 poll xvfb_window_settled "$popup" || xvfb_fail "$led did not settle after the drag"
@@ -53,7 +57,7 @@ poll xvfb_window_hidden "$led" || xvfb_fail "the close box did not close $led"
 wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
 poll not_maximized || xvfb_fail "the manager kept the main window maximized"
 poll xvfb_window_settled "$main" || xvfb_fail "the restored main window did not settle"
-work_area "0 0 1280 1024" || xvfb_fail "$manager published no work area"
+xvfb_work_area "0 0 1280 1024" || xvfb_fail "$manager published no work area"
 fills_left_work_area() { [ "$(xvfb_frame_of "$main")" = "$AX $AY $AW $AH" ]; }
 poll fills_left_work_area || xvfb_fail \
     "restored, the main window's frame is $(xvfb_frame_of "$main"), not the left monitor's work area $AX $AY $AW $AH"
@@ -64,7 +68,6 @@ wmctrl -ir "$main" -b add,maximized_vert,maximized_horz
 poll on_the_right || xvfb_fail "the main window is not maximized on the right monitor ($X,$Y ${W}x$H)"
 poll xvfb_window_settled "$main" || xvfb_fail "the main window did not settle"
 away_on_main || xvfb_fail "the main window has gone"
-xvfb_board_origin "$main" || xvfb_fail "no menu bar above a white client area"
 
 # Help, How to use this program: the instructions centre on the main
 # window.
@@ -79,33 +82,26 @@ read -r hx hy hw hh < <(xvfb_frame_of "$help")
 wmctrl -ic "$help"
 poll xvfb_window_hidden "Instructions for Settings utility" || xvfb_fail "the instructions did not close"
 
-# Where they open on a single monitor, moved to the right one: their
-# designed places follow the board, which centres itself on the window's
-# outer size (1280 x 1024 where the manager frames a maximized window
-# inside the monitor, larger where it puts the borders beyond its edges);
-# Digital/Counter's panel lies left of the board and is kept on the right
-# monitor's left edge.
-board_x=$((board_left - X)) board_y=$((board_top - Y - client_top))
-expect_place() { # title x y want_x want_y
-    local window frame
-    xdotool mousemove $away
-    poll xvfb_window_hidden "$1" || xvfb_fail "$1 was open before its circle was pointed at"
-    xdotool mousemove "$((board_left + $2))" "$((board_top + $3))"
-    window=$(xvfb_wait_window "$1") || xvfb_fail "pointing at its circle did not open $1"
-    poll xvfb_window_settled "$window" || xvfb_fail "$1 did not settle"
-    frame=$(xvfb_frame_of "$window")
-    echo "$1 at ${frame% * *} on the right monitor"
-    # Shown for the first time, a popup is placed by the frame its manager
-    # drew last, which may differ by a few pixels from the frame it draws.
-    read -r fx fy _ <<<"$frame"
-    [ $((fx - $4)) -ge -3 ] && [ $((fx - $4)) -le 3 ] && [ $((fy - $5)) -ge -3 ] && [ $((fy - $5)) -le 3 ] \
-        || xvfb_fail "$1 opened at ${frame% * *}, not at $4 $5"
-    xdotool mousemove $away
-    poll xvfb_window_hidden "$1" || xvfb_fail "$1 stayed open when the pointer moved away"
+# Where they opened on the left monitor, moved to the right one: as far
+# from its left edge, the monitors being as wide; as far below their
+# circles, the board standing higher in a window that a taskbar makes
+# lower. Where the user left it on the left monitor, as far from the right
+# one's corner. Shown for the first time, a popup is placed by the frame
+# its manager drew last, which may differ by a few pixels from the frame
+# it draws.
+expect_place() { # title want_x want_y
+    local fx fy
+    open_spot "$1"
+    echo "$1 at ${popup_frame% * *} on the right monitor"
+    read -r fx fy _ <<<"$popup_frame"
+    [ $((fx - $2)) -ge -3 ] && [ $((fx - $2)) -le 3 ] && [ $((fy - $3)) -ge -3 ] && [ $((fy - $3)) -le 3 ] \
+        || xvfb_fail "$1 opened at ${popup_frame% * *}, not at $2 $3"
+    close_spot "$1"
 }
-expect_place "Pull-Up Configuration" 302 20 $((1280 + board_x + 458)) $((board_y + 150))
-expect_place "Digital/Counter Connector" 540 295 $((1280 + board_x + 210)) $((board_y + 142))
-# Where the user left it on the left monitor, as far from the right one's
-# corner.
-expect_place "$led" 133 605 $((1280 + dx)) "$dy"
+for title in "${compared[@]}"; do
+    read -r lx ly lcy <<<"${on_left[$title]}"
+    circle_middle "$title" || xvfb_fail "the program does not say where the circle $title is"
+    expect_place "$title" $((1280 + lx)) $((ly - lcy + cy))
+done
+expect_place "$led" $((1280 + dx)) "$dy"
 echo "PASS"

@@ -3,9 +3,9 @@
 
 // A window with highlights over the board photograph, for checking them on
 // a real display: it prints where its circles are in the window (whose
-// manager may still move it afterwards), which colour each of their
-// pictures has at one ring pixel and how long the pictures of the largest
-// highlight took; then, for each popup, how long after the pointer entered
+// manager may still move it afterwards) and where its popups' panels were
+// laid out, which colour each of the circles' pictures has at one ring
+// pixel and how long the pictures of the largest highlight took; then, for each popup, how long after the pointer entered
 // its circle it was painted. Whenever the board moves (it centres itself
 // again when a late resize from the manager arrives), it prints the
 // board's new place in the client area.
@@ -134,6 +134,11 @@ int main(int argc, char **argv)
     H *trim = AddHighlight(board, "Trim", QStringLiteral("Trim"), H::htCalibration,
                            QRect(60, 300, 65, 65), nullptr);
     board->SetFirst(pull);
+    // Where each panel was laid out, from the board's laid-out corner: a
+    // popup's designed place, before the board centres itself.
+    const QPoint laidOut = board->pos();
+    const QList<std::pair<const char *, QPoint>> panels{ { "Pull", pullPanel->pos() - laidOut },
+                                                         { "Digital", digitalPanel->pos() - laidOut } };
     window.show();
     // A compositing manager that draws in software (mutter on Xvfb) may
     // take the window's picture just before its first paint lands and let
@@ -166,6 +171,8 @@ int main(int argc, char **argv)
         Print(QStringLiteral("blank %1 %2").arg(blank.x()).arg(blank.y()));
         const QPoint origin = client->mapTo(&window, QPoint(0, 0));
         Print(QStringLiteral("client %1 %2").arg(origin.x()).arg(origin.y()));
+        for (const auto &[name, place] : panels)
+            Print(QStringLiteral("panel %1 %2 %3").arg(QLatin1String(name)).arg(place.x()).arg(place.y()));
         Print(QStringLiteral("board %1 %2").arg(board->x()).arg(board->y()));
 
         QStringList times;

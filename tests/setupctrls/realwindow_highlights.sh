@@ -44,10 +44,16 @@ while read -r _ name x y w h _ rx ry _ i _ ho _ a; do
 done < <(grep '^highlight ' "$workdir/out.txt")
 read -r _ blankx blanky < <(grep '^blank ' "$workdir/out.txt")
 read -r _ client_x client_y < <(grep '^client ' "$workdir/out.txt")
-# Where the board stood as the circles' places were printed: the board
-# line that follows them. It may have moved again since, as the manager's
+# Where the board stood as the circles' places were printed: the first
+# board line after them. It may have moved again since, as the manager's
 # frame arrived.
-read -r _ board_x0 board_y0 < <(sed -n '/^client /{n;p;q}' "$workdir/out.txt")
+read -r _ board_x0 board_y0 < <(sed -n '/^client /,${/^board /{p;q}}' "$workdir/out.txt")
+# Each popup's designed place, where its panel was laid out, from the
+# board's laid-out corner.
+declare -A panel_x panel_y
+while read -r _ name x y; do
+    panel_x[$name]=$x; panel_y[$name]=$y
+done < <(grep '^panel ' "$workdir/out.txt")
 
 # The board's place in the client area now, and how far it moved since
 # the circles' places were printed.
@@ -105,13 +111,13 @@ read_shift() {
     local fx fy
     xvfb_work_area || return 1
     read -r fx fy _ < <(xvfb_frame_of "$main_window") || return 1
-    shift_x=$((fx - area_x)) shift_y=$((fy - area_y))
+    shift_x=$((fx - AX)) shift_y=$((fy - AY))
 }
 
-# Hovering: the popup opens and is the active window. Its frame goes to the
-# panel's designed place (600, 152) moved as the board image moved from
-# (142, 2), in client coordinates, and on by as much as the window stands
-# from where it would stand maximized.
+# Hovering: the popup opens and is the active window. Its frame goes to its
+# panel's designed place, moved as far as the board image has moved, in
+# client coordinates, and on by as much as the window stands from where it
+# would stand maximized.
 xdotool mousemove $(centre_of Pull)
 poll xvfb_window_shown "$pull" || xvfb_fail "no popup when the pointer is on the circle"
 expect_ring Pull active
@@ -119,7 +125,7 @@ popup_frame "$pull" || xvfb_fail "the popup did not settle"
 read_board
 read_shift || xvfb_fail "the window has no frame"
 echo "$pull frame at $FX,$FY ${FW}x$FH under $manager"
-want="$((board_x + 458 + shift_x)),$((board_y + 150 + shift_y))"
+want="$((board_x + panel_x[Pull] + shift_x)),$((board_y + panel_y[Pull] + shift_y))"
 [ "$FX,$FY" = "$want" ] || xvfb_fail "$pull frame at $FX,$FY, not at $want"
 first_place="$FX,$FY"
 
@@ -183,12 +189,7 @@ xdotool mousemove $(centre_of Pull)
 poll xvfb_window_shown "$pull" || xvfb_fail "no popup before the drag"
 xdotool click 1
 popup_frame "$pull" || xvfb_fail "the popup did not settle before the drag"
-grab_x=$((FX + FW / 2)) grab_y=$((FY + FT / 2))
-xdotool mousemove $grab_x $grab_y mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((grab_x + (1250 - grab_x) * step / 8)) $((grab_y + (1000 - grab_y) * step / 8)) sleep 0.05
-done
-xdotool mouseup 1
+xvfb_drag_title "$(xvfb_window_titled "$pull")" $((1250 - FX - FW / 2)) $((1000 - FY - FT / 2))
 moved_off() { popup_frame "$pull" && [ "$FX" -gt "$((first_x + 200))" ]; }
 first_x=${first_place%,*}
 poll moved_off || xvfb_fail "the drag did not move the popup (frame at $FX,$FY)"
@@ -196,8 +197,8 @@ left_x=$FX left_y=$FY
 # Kept inside the work area, the screen less the manager's panels (icewm's
 # taskbar runs along the bottom), as it is when the popup opens again.
 xvfb_work_area || xvfb_fail "no work area on the root window"
-want_x=$((left_x + FW > area_x + area_w ? area_x + area_w - FW : left_x))
-want_y=$((left_y + FH > area_y + area_h ? area_y + area_h - FH : left_y))
+want_x=$((left_x + FW > AX + AW ? AX + AW - FW : left_x))
+want_y=$((left_y + FH > AY + AH ? AY + AH - FH : left_y))
 echo "$pull dragged to $left_x,$left_y under $manager"
 wmctrl -c "$pull"
 poll xvfb_window_hidden "$pull" || xvfb_fail "the close box did not close the dragged popup"
@@ -220,7 +221,7 @@ poll xvfb_window_shown "Digital/Counter Connector" || xvfb_fail "no popup for th
 expect_ring Digital active
 expect_ring Twin active
 [ "$(xdotool search --name '^Digital/Counter Connector$' | wc -l)" = 1 ] || xvfb_fail "more than one popup"
-# Its panel is designed at (-400, 600): the frame is kept on the work
+# Its panel is designed left of the window: the frame is kept on the work
 # area's left edge.
 popup_frame "Digital/Counter Connector" || xvfb_fail "the linked popup did not settle"
 read_board
@@ -231,8 +232,9 @@ echo "Digital/Counter Connector frame at $FX,$FY ${FW}x$FH under $manager"
 # while it maps the window.
 near() { [ $(($1 - $2)) -ge -3 ] && [ $(($1 - $2)) -le 3 ]; }
 read_shift || xvfb_fail "the window has no frame"
-{ [ "$FX" = "$area_x" ] && near "$FY" $((board_y + 598 + shift_y)); } \
-    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at $area_x,$((board_y + 598 + shift_y))"
+want_y=$((board_y + panel_y[Digital] + shift_y))
+{ [ "$FX" = "$AX" ] && near "$FY" "$want_y"; } \
+    || xvfb_fail "Digital/Counter Connector frame at $FX,$FY, not at $AX,$want_y"
 xdotool mousemove $away
 poll xvfb_window_hidden "Digital/Counter Connector" || xvfb_fail "the linked popup stayed"
 expect_ring Digital idle

@@ -21,7 +21,8 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then limit=300; fi
 
 away="1270 1014"
 xdotool mousemove $away
-"$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
+# On the accessibility bus, to say where its popup's buttons are.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$workdir/out.txt" 2>"$workdir/err.txt" &
 app_pid=$!
 poll grep -qs '^ready$' "$workdir/out.txt" || xvfb_fail "the window did not get ready"
 main_window=$(xvfb_window_titled "Highlight fixture") || xvfb_fail "no window titled Highlight fixture"
@@ -75,8 +76,12 @@ xdotool windowmove "$popup" 300 200
 at_moved_place() { [ "$(place_of "$popup" | cut -d' ' -f1,2)" = "300 200" ]; }
 poll at_moved_place || xvfb_fail "the popup did not move"
 xdotool mouseup 1
-# Done, 64 pixels in from the right edge and 44 up from the bottom.
-xdotool mousemove $((300 + pw - 64 + 29)) $((200 + ph - 44 + 12)) click 1
+# Done, where the program says it is once it has learnt of the move.
+done_in_moved_popup() {
+    xvfb_extents_of "$app_pid" "$pull>Done" && inside_rectangle "$EX $EY $EW $EH" "300 200 $pw $ph"
+}
+poll done_in_moved_popup || xvfb_fail "the program does not say where Done is in the moved popup"
+xdotool mousemove $((EX + EW / 2)) $((EY + EH / 2)) click 1
 poll xvfb_window_hidden "$pull" || xvfb_fail "Done did not close the moved popup"
 xdotool mousemove $away
 xdotool mousemove ${centre[Pull]}

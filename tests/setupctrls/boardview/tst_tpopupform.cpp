@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "boardfixture.h"
+#include "placementinputs.h"
 #include "pointerbuttons.h"
+#include "windowplacement.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -203,34 +205,26 @@ void tst_TPopupForm::childControlsFollowTheWindow()
         QCOMPARE(control.widget->geometry(), control.created);
 }
 
+// Wherever its panel was designed, the popup goes where the placement
+// model puts a frame of its size for the main window as it is now: kept on
+// the screen, never shrunk. The model's own table has the arithmetic; here
+// the popup has to ask it with its real inputs and apply its answer.
 void tst_TPopupForm::keptOnScreen_data()
 {
     QTest::addColumn<QRect>("panel");
-    QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QPoint>("framedPlace");
 
-    // The board image moved from (142, 2) to (136, 25): a panel designed at
-    // (x, y) places its popup's frame at (x - 6, y + 23) before the frame
-    // is kept on the 1024 x 768 screen. A frame of 2 pixels a side makes
-    // the outer rectangle 4 pixels higher, and wider where the panel is.
-    QTest::newRow("on the screen") << QRect(600, 152, 153, 121) << QPoint(594, 175) << QPoint(594, 175);
-    QTest::newRow("past the right edge") << QRect(900, 152, 153, 121) << QPoint(1024 - 194, 175)
-                                         << QPoint(1024 - 194, 175);
-    QTest::newRow("left of the screen") << QRect(-100, 152, 153, 121) << QPoint(0, 175) << QPoint(0, 175);
-    QTest::newRow("past the bottom") << QRect(600, 600, 153, 121) << QPoint(594, 768 - 230)
-                                     << QPoint(594, 768 - 234);
-    QTest::newRow("above the screen") << QRect(600, -100, 153, 121) << QPoint(594, 0) << QPoint(594, 0);
-    // Larger than the screen, it is not shrunk; its top-left corner, and
-    // with it the caption the user moves it by, stays on the screen.
-    QTest::newRow("wider than the screen") << QRect(600, 152, 1100, 121) << QPoint(0, 175) << QPoint(0, 175);
-    QTest::newRow("higher than the screen") << QRect(600, 152, 153, 800) << QPoint(594, 0) << QPoint(594, 0);
+    QTest::newRow("on the screen") << QRect(600, 152, 153, 121);
+    QTest::newRow("past the right edge") << QRect(900, 152, 153, 121);
+    QTest::newRow("left of the screen") << QRect(-100, 152, 153, 121);
+    QTest::newRow("past the bottom") << QRect(600, 600, 153, 121);
+    QTest::newRow("above the screen") << QRect(600, -100, 153, 121);
+    QTest::newRow("wider than the screen") << QRect(600, 152, 1100, 121);
+    QTest::newRow("higher than the screen") << QRect(600, 152, 153, 800);
 }
 
 void tst_TPopupForm::keptOnScreen()
 {
     QFETCH(QRect, panel);
-    QFETCH(QPoint, place);
-    QFETCH(QPoint, framedPlace);
 
     BoardFixture fixture;
     H *highlight = fixture.Add(PullTitle, H::htSettings, QRect(20, 20, 65, 65),
@@ -240,11 +234,17 @@ void tst_TPopupForm::keptOnScreen()
     highlight->ShowPopup();
     TPopupForm *popup = highlight->Popup();
     QVERIFY(popup);
-    if (!popup->windowHandle()->frameMargins().isNull())
-        place = framedPlace;
     const QSize outer = Outer(popup, QSize(panel.width(), panel.height() + 58 + 51));
     const QSize unshrunk(std::max(194, outer.width()), outer.height());
-    QCOMPARE(popup->frameGeometry(), QRect(place, unshrunk));
+    const WindowPlacement::BoardPlace board{ fixture.Board->geometry(),
+                                             QPoint(fixture.Board->OriginLeft(), fixture.Board->OriginTop()) };
+    const QRect expected =
+            WindowPlacement::PopupFrame(PlacementInputs::Of(&fixture)->State(),
+                                        WindowPlacement::PopupDesignedPlace(board, panel.topLeft()), std::nullopt,
+                                        unshrunk);
+    QCOMPARE(popup->frameGeometry(), expected);
+    // Whatever the model answers, it is on the screen.
+    QVERIFY(popup->screen()->availableGeometry().contains(expected.topLeft()));
 }
 
 void tst_TPopupForm::statesAndTransitions()
