@@ -12,6 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../scripts/xvfb-session.sh
 source "$here/../scripts/xvfb-session.sh"
+xvfb_english
 runtime_dir=$(mktemp -d)
 trap 'xvfb_session_stop; rm -rf "$runtime_dir"' EXIT
 xvfb_session_start 1024x768

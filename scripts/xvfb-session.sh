@@ -10,7 +10,7 @@
 # xvfb_window_settled, xvfb_frame_of, xvfb_client_geometry,
 # xvfb_drag_title, xvfb_work_area, inside_rectangle, inside_work_area and
 # xvfb_photograph_seen; xvfb_extents_of, which asks a program where its
-# controls are; and for test scripts xvfb_require_tools,
+# controls are; and for test scripts xvfb_english, xvfb_require_tools,
 # xvfb_require_manager, xvfb_test_session, xvfb_fail, and fault with
 # xvfb_fail_on_faults.
 #
@@ -353,7 +353,13 @@ xvfb_photograph_seen() { # MAIN
 # so; once those are there, every manager the suite names is one the set-up
 # step installs, so a missing manager, or one that cannot take the screen,
 # fails it.
+# The tests read the program's English texts, its captions above all, in
+# whatever language the machine's user reads: what they start speaks
+# English.
+xvfb_english() { export LANGUAGE=en; }
+
 xvfb_test_session() {
+    xvfb_english
     xvfb_require_tools
     xvfb_require_manager "${2:-openbox}"
     workdir=$(mktemp -d)

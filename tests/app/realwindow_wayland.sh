@@ -10,6 +10,7 @@ set -euo pipefail
 
 program=$1
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+xvfb_english
 xvfb_require_tools
 # The set-up step installs weston with the X server's tools.
 if ! command -v weston >/dev/null 2>&1; then

@@ -14,6 +14,7 @@ config=$3
 command=$4
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+xvfb_english
 xvfb_require_tools identify compare desktop-file-validate appstreamcli readelf
 xvfb_require_manager openbox
 
