@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The QRV-PIN-40 Setup authors
 // SPDX-License-Identifier: MIT
 
-#include "clientarea.h"
 #include "jpegloader.h"
 #include "pendingpaint.h"
+#include "placementinputs.h"
 #include "tboardimage.h"
 #include "windowplacement.h"
 
@@ -55,12 +55,12 @@ QImage picture(int width, int height)
     return image;
 }
 
-// Where the board goes is the placement model's answer for its parent's
-// sizes (its table has the arithmetic); the board has to ask it with the
-// parent's real sizes, and go there before it is first painted.
-QPoint CentredIn(const QWidget *parent, const QSize &board)
+// Where the board goes is the placement model's answer for its window as
+// the window's placement inputs see it (the model's table has the
+// arithmetic); the board has to go there before it is first painted.
+QPoint CentredIn(QWidget *window, const QSize &board)
 {
-    return WindowPlacement::CentredBoard(ClientArea::OuterSizeAround(parent), parent->size(), board);
+    return WindowPlacement::CentredBoard(PlacementInputs::Of(window)->State().main, board);
 }
 
 } // namespace
